@@ -1,0 +1,20 @@
+// The bonus of a secondary-skill specialist: the skill's base effect raised by 5 per cent per hero level, as a
+// percentage, or as gold per day for Estates.
+#pragma once
+
+#include "rules/CalcOutcome.h"
+
+#include <string>
+
+/// The skill page's inputs, each field named after its control; the defaults are the page's start values.
+/// SkillName is one of the page's 13 skill names or empty; SkLevel is "Basic", "Advanced", "Expert" or empty;
+/// SkillHeroLvl lies in 1..99.
+struct SkillEffectRequest
+{
+    int SkillHeroLvl = 1;
+    std::string SkillName{};
+    SkillLevel SkLevel{};
+};
+
+/// A prompt while the skill or its level is missing, or for a skill without base values; otherwise one line.
+CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request);

@@ -1,0 +1,39 @@
+// The effect of a spell cast by a hero: damage or strength in hit points, or the number of elementals summoned,
+// from the hero's magic schools, Sorcery, orbs, specialty, level and spell power.
+#pragma once
+
+#include "rules/CalcOutcome.h"
+
+#include <string>
+
+/// The spell page's inputs, each field named after its control; the defaults are the page's start values.
+/// Spell is one of the spell names or empty; the numbers lie in 1..99 (SpellSpecTargetLevel in 1..10).
+struct SpellEffectRequest
+{
+    std::string Spell{};
+    SkillLevel Water{};
+    SkillLevel Fire{};
+    SkillLevel Air{};
+    SkillLevel Earth{};
+    SkillLevel Sorcery{};
+    bool WaterOrb = false;
+    bool FireOrb = false;
+    bool AirOrb = false;
+    bool EarthOrb = false;
+    bool SpellSpec = false;
+    int SpellSpecTargetLevel = 1;
+    bool SorcerySpec = false;
+    int HeroLevel = 1;
+    int HeroSP = 1;
+};
+
+/// The school a spell belongs to; Any is Magic Arrow's, which every school and every orb counts for.
+enum class MagicSchool { Water, Fire, Air, Earth, Any };
+
+/// "Please select the spell." without a spell; otherwise one line, a whole number and " HP" or " elementals".
+CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request);
+
+// The three factors of a damage spell, each held as a double.
+double SorceryFactor(const SpellEffectRequest &request);
+double OrbFactor(MagicSchool school, const SpellEffectRequest &request);
+double SpecialtyFactor(int heroLevel, int targetLevel);
