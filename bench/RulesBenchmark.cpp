@@ -10,8 +10,14 @@ namespace {
 
 void SpellEffect(benchmark::State &state)
 {
-    const SpellEffectRequest request{.Spell = "Frost Ring", .Water = "Expert", .Sorcery = "Expert", .WaterOrb = true,
-                                     .SpellSpec = true, .SpellSpecTargetLevel = 7, .HeroLevel = 40, .HeroSP = 30};
+    const SpellEffectRequest request{.Spell = "Frost Ring",
+                                     .Water = "Expert",
+                                     .Sorcery = "Expert",
+                                     .WaterOrb = true,
+                                     .SpellSpec = true,
+                                     .SpellSpecTargetLevel = 7,
+                                     .HeroLevel = 40,
+                                     .HeroSP = 30};
     for (auto _ : state)
         benchmark::DoNotOptimize(CalculateSpellEffect(request));
 }

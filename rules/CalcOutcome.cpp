@@ -6,4 +6,3 @@ std::string RenderWhole(double value)
 {
     return std::to_string(static_cast<std::int64_t>(value));
 }
-

@@ -31,8 +31,8 @@ std::string Kills(double damage, int hitPoints)
 // lead + damage + " damage, killing " + kills + " enemy creatures" + end
 std::string DamageLine(std::string_view lead, double damage, int hitPoints, std::string_view end)
 {
-    return std::string(lead) + RenderWhole(damage) + " damage, killing " +
-           Kills(damage, hitPoints) + " enemy creatures" + std::string(end);
+    return std::string(lead) + RenderWhole(damage) + " damage, killing " + Kills(damage, hitPoints) +
+           " enemy creatures" + std::string(end);
 }
 
 } // namespace

@@ -107,8 +107,7 @@ public:
                     quotient.Low |= std::uint64_t{1} << bit;
             }
         }
-        return Round(left.Negative != right.Negative, left.Exponent - right.Exponent - 127, quotient,
-                     remainder != 0);
+        return Round(left.Negative != right.Negative, left.Exponent - right.Exponent - 127, quotient, remainder != 0);
     }
 
     friend constexpr Extended operator+(Extended left, Extended right)
@@ -188,8 +187,7 @@ private:
 
     static constexpr bool MagnitudeLess(Extended left, Extended right)
     {
-        return left.Exponent != right.Exponent ? left.Exponent < right.Exponent
-                                               : left.Significand < right.Significand;
+        return left.Exponent != right.Exponent ? left.Exponent < right.Exponent : left.Significand < right.Significand;
     }
 
     static constexpr Wide Multiply(std::uint64_t left, std::uint64_t right)
@@ -202,8 +200,7 @@ private:
         const std::uint64_t highLow = leftHigh * rightLow;
         const std::uint64_t highHigh = leftHigh * rightHigh;
         const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFF) + (highLow & 0xFFFFFFFF);
-        return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
-                (middle << 32) | (lowLow & 0xFFFFFFFF)};
+        return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & 0xFFFFFFFF)};
     }
 
     static constexpr Wide Add(Wide left, Wide right)
@@ -263,6 +260,6 @@ private:
     }
 
     bool Negative = false;
-    int Exponent = 0;            // the value is Significand × 2^Exponent
+    int Exponent = 0;              // the value is Significand × 2^Exponent
     std::uint64_t Significand = 0; // top bit set, or 0 for zero
 };

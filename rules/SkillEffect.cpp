@@ -16,7 +16,7 @@ struct SkillRow
 
 // Percentages, except Estates, which is gold per day. First Aid has no base values and so no row.
 constexpr SkillRow Skills[] = {
-    {"Armorer", {5, 10, 15}},       {"Offense", {10, 20, 30}},      {"Logistics", {10, 20, 30}},
+    {"Armorer", {5, 10, 15}},       {"Offense", {10, 20, 30}},       {"Logistics", {10, 20, 30}},
     {"Navigation", {50, 100, 150}}, {"Intelligence", {25, 50, 100}}, {"Sorcery", {5, 10, 15}},
     {"Necromancy", {10, 20, 30}},   {"Archery", {10, 25, 50}},       {"Eagle Eye", {40, 50, 60}},
     {"Estates", {125, 250, 500}},   {"Learning", {5, 10, 15}},       {"Resistance", {5, 10, 20}},
@@ -58,7 +58,8 @@ CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request)
     // The multiplier is rounded to a double, so some values land just below a whole number: 100 × 1.15 shows 114.
     const double multiplier = (One + Point05 * Extended::FromInteger(request.SkillHeroLvl)).ToDouble();
     // A base of at most 9 bits times a 53-bit double is exact in 64 bits: one rounding, to the double.
-    const double value = (Extended::FromInteger(skill->BaseEffects[level]) * Extended::FromDouble(multiplier)).ToDouble();
+    const double value =
+        (Extended::FromInteger(skill->BaseEffects[level]) * Extended::FromDouble(multiplier)).ToDouble();
     const std::string whole = RenderWhole(value);
     if (skill->Name == "Estates")
         return CalcOutcome::Answer({"Your hero will add " + whole + " gold to your treasury every day."});

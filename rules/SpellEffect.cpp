@@ -112,10 +112,9 @@ double SorceryFactor(const SpellEffectRequest &request)
 
 double OrbFactor(MagicSchool school, const SpellEffectRequest &request)
 {
-    const bool ownOrb = (school == MagicSchool::Water && request.WaterOrb) ||
-                        (school == MagicSchool::Fire && request.FireOrb) ||
-                        (school == MagicSchool::Air && request.AirOrb) ||
-                        (school == MagicSchool::Earth && request.EarthOrb);
+    const bool ownOrb =
+        (school == MagicSchool::Water && request.WaterOrb) || (school == MagicSchool::Fire && request.FireOrb) ||
+        (school == MagicSchool::Air && request.AirOrb) || (school == MagicSchool::Earth && request.EarthOrb);
     const bool anyOrb = request.WaterOrb || request.FireOrb || request.AirOrb || request.EarthOrb;
     return ownOrb || (school == MagicSchool::Any && anyOrb) ? 1.5 : 1.0;
 }

@@ -20,7 +20,8 @@ std::string OneLine(const char *damage, const char *kills)
 }
 
 const DamageCase DamageCases[] = {
-    {"minimum above maximum", {.MinDmg = 4, .MaxDmg = 3},
+    {"minimum above maximum",
+     {.MinDmg = 4, .MaxDmg = 3},
      "prompt: Minimum damage must be lower than the maximum damage."},
     {"at start", {}, "The attacking stack will cause 1 damage, killing 1 enemy creatures.\n"},
     {"damage range gives three values",
@@ -30,7 +31,8 @@ const DamageCase DamageCases[] = {
      "Average damage: the attacking stack will cause 37 damage, killing 3 enemy creatures;\n"
      "\n"
      "Maximum damage: the attacking stack will cause 50 damage, killing 5 enemy creatures.\n"},
-    {"equal skills", {.Attack = 5, .MinDmg = 3, .MaxDmg = 3, .Qty = 20, .Defense = 5, .HP = 7},
+    {"equal skills",
+     {.Attack = 5, .MinDmg = 3, .MaxDmg = 3, .Qty = 20, .Defense = 5, .HP = 7},
      "The attacking stack will cause 60 damage, killing 8 enemy creatures.\n"},
 };
 
@@ -58,13 +60,21 @@ const SingleCase SingleCases[] = {
     {"one point above the floor", {.Attack = 1, .Qty = 100, .Defense = 35}, "32", "32"},
     {"exactly at the cap", {.Attack = 61, .Qty = 10, .Defense = 1}, "40", "40"},
     {"0.58 held just below", {.Attack = 1, .MinDmg = 5, .MaxDmg = 5, .Qty = 10, .Defense = 22}, "28", "28"},
-    {"0.32 held just above: plain doubles give 7", {.Attack = 1, .MinDmg = 5, .MaxDmg = 5, .Qty = 5, .Defense = 35},
-     "8", "8"},
-    {"two roundings of 3 x 3415 x 1.4", {.Attack = 9, .MinDmg = 3, .MaxDmg = 3, .Qty = 3415, .Defense = 1}, "14343",
+    {"0.32 held just above: plain doubles give 7",
+     {.Attack = 1, .MinDmg = 5, .MaxDmg = 5, .Qty = 5, .Defense = 35},
+     "8",
+     "8"},
+    {"two roundings of 3 x 3415 x 1.4",
+     {.Attack = 9, .MinDmg = 3, .MaxDmg = 3, .Qty = 3415, .Defense = 1},
+     "14343",
      "14343"},
-    {"1.4 held just below: 62 not 63", {.Attack = 9, .MinDmg = 5, .MaxDmg = 5, .Qty = 9, .Defense = 1, .HP = 7},
-     "62", "8"},
-    {"largest stack", {.Attack = 99, .MinDmg = 999, .MaxDmg = 999, .Qty = 9999, .Defense = 1, .HP = 9999}, "39956004",
+    {"1.4 held just below: 62 not 63",
+     {.Attack = 9, .MinDmg = 5, .MaxDmg = 5, .Qty = 9, .Defense = 1, .HP = 7},
+     "62",
+     "8"},
+    {"largest stack",
+     {.Attack = 99, .MinDmg = 999, .MaxDmg = 999, .Qty = 9999, .Defense = 1, .HP = 9999},
+     "39956004",
      "3996"},
 };
 

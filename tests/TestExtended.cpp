@@ -19,8 +19,8 @@ Extended Int(std::int64_t value)
 TEST(Extended, RoundsToDoubleToNearestTiesToEven)
 {
     const std::int64_t two53 = TwoTo(53);
-    EXPECT_EQ(Int(two53 + 1).ToDouble(), 9007199254740992.0);    // tie, down to even
-    EXPECT_EQ(Int(two53 + 3).ToDouble(), 9007199254740996.0);    // tie, up to even
+    EXPECT_EQ(Int(two53 + 1).ToDouble(), 9007199254740992.0);          // tie, down to even
+    EXPECT_EQ(Int(two53 + 3).ToDouble(), 9007199254740996.0);          // tie, up to even
     EXPECT_EQ(Int(TwoTo(62) + 513).ToDouble(), 4611686018427388928.0); // just above half: up
     EXPECT_EQ(Int(TwoTo(62) + 512).ToDouble(), 4611686018427387904.0); // tie, down to even
     EXPECT_EQ(Int(-5).ToDouble(), -5.0);
@@ -58,9 +58,9 @@ TEST(Extended, DecimalConstantsAreTheNearestValues)
     };
     // Worked out from the binary expansions: 0.05 = 0.0000 1100 1100..., the 65th bit decides.
     const Row rows[] = {
-        {1, 3, 0xAAAAAAAAAAAAAAAB, -65},  {2, 3, 0xAAAAAAAAAAAAAAAB, -64}, {5, 100, 0xCCCCCCCCCCCCCCCD, -68},
+        {1, 3, 0xAAAAAAAAAAAAAAAB, -65},    {2, 3, 0xAAAAAAAAAAAAAAAB, -64},    {5, 100, 0xCCCCCCCCCCCCCCCD, -68},
         {10, 100, 0xCCCCCCCCCCCCCCCD, -67}, {15, 100, 0x999999999999999A, -66}, {3, 10, 0x999999999999999A, -65},
-        {2, 100, 0xA3D70A3D70A3D70A, -69}, {3, 100, 0xF5C28F5C28F5C28F, -69},
+        {2, 100, 0xA3D70A3D70A3D70A, -69},  {3, 100, 0xF5C28F5C28F5C28F, -69},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(std::to_string(row.Numerator) + "/" + std::to_string(row.Denominator));
@@ -97,7 +97,7 @@ TEST(Extended, Compares)
     EXPECT_TRUE(Extended() < Int(1));
     EXPECT_TRUE(Int(-1) < Extended());
     EXPECT_FALSE(Int(3) < Int(3));
-    EXPECT_TRUE(Extended::Decimal(3, 10) > Extended::FromDouble(0.3)); // the double 0.3 lies below 0.3
+    EXPECT_TRUE(Extended::Decimal(3, 10) > Extended::FromDouble(0.3));  // the double 0.3 lies below 0.3
     EXPECT_TRUE(Extended::Decimal(1, 20) < Extended::FromDouble(0.05)); // the double 0.05 lies above
 }
 
