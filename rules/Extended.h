@@ -88,26 +88,26 @@ public:
 
     friend constexpr Extended operator/(Extended left, Extended right)
     {
-        // Long division of left.Significand × 2^127 by right.Significand. The quotient lies in [2^126, 2^128),
-        // so at least 63 bits fall below the 64 kept ones, and any remainder is the sticky bit.
+        // Long division of left.Significand × 2^65 by right.Significand. The quotient lies in [2^64, 2^66): the
+        // 64 kept bits, at least one more for the half, and any remainder is the sticky bit.
         std::uint64_t remainder = left.Significand;
         Wide quotient{0, 0};
         if (remainder >= right.Significand) {
             remainder -= right.Significand;
-            quotient.High = std::uint64_t{1} << 63;
+            quotient.High = 2;
         }
-        for (int bit = 126; bit >= 0; --bit) {
+        for (int bit = 64; bit >= 0; --bit) {
             const bool carry = (remainder >> 63) != 0; // the doubled remainder needs a 65th bit
             remainder <<= 1;
             if (carry || remainder >= right.Significand) {
                 remainder -= right.Significand;
-                if (bit >= 64)
-                    quotient.High |= std::uint64_t{1} << (bit - 64);
+                if (bit == 64)
+                    quotient.High |= 1;
                 else
                     quotient.Low |= std::uint64_t{1} << bit;
             }
         }
-        return Round(left.Negative != right.Negative, left.Exponent - right.Exponent - 127, quotient, remainder != 0);
+        return Round(left.Negative != right.Negative, left.Exponent - right.Exponent - 65, quotient, remainder != 0);
     }
 
     friend constexpr Extended operator+(Extended left, Extended right)
