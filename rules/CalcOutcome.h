@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 /// The text of a chosen skill level: "None", "Basic", "Advanced", "Expert", or empty when nothing is chosen.

@@ -58,17 +58,6 @@ public:
         return std::bit_cast<double>(sign | (biased << 52) | (kept & FractionMask));
     }
 
-    /// The whole part, truncated toward zero; the value must fit 64 bits.
-    constexpr std::int64_t Truncate() const
-    {
-        std::uint64_t whole = 0;
-        if (Exponent >= 0)
-            whole = Significand << Exponent;
-        else if (Exponent > -64)
-            whole = Significand >> -Exponent;
-        return Negative ? -static_cast<std::int64_t>(whole) : static_cast<std::int64_t>(whole);
-    }
-
     // The value is -1^IsNegative() × SignificandBits() × 2^BinaryExponent(), the significand's top bit set (or 0).
     constexpr bool IsNegative() const { return Negative; }
     constexpr std::uint64_t SignificandBits() const { return Significand; }
@@ -160,8 +149,6 @@ public:
             return left.Negative;
         return left.Negative ? MagnitudeLess(right, left) : MagnitudeLess(left, right);
     }
-
-    friend constexpr bool operator>(Extended left, Extended right) { return right < left; }
 
     friend constexpr bool operator==(Extended left, Extended right)
     {

@@ -97,16 +97,8 @@ TEST(Extended, Compares)
     EXPECT_TRUE(Extended() < Int(1));
     EXPECT_TRUE(Int(-1) < Extended());
     EXPECT_FALSE(Int(3) < Int(3));
-    EXPECT_TRUE(Extended::Decimal(3, 10) > Extended::FromDouble(0.3));  // the double 0.3 lies below 0.3
+    EXPECT_TRUE(Extended::FromDouble(0.3) < Extended::Decimal(3, 10));  // the double 0.3 lies below 0.3
     EXPECT_TRUE(Extended::Decimal(1, 20) < Extended::FromDouble(0.05)); // the double 0.05 lies above
-}
-
-TEST(Extended, Truncates)
-{
-    EXPECT_EQ((Int(299) / Int(2)).Truncate(), 149);
-    EXPECT_EQ((Int(-299) / Int(2)).Truncate(), -149);
-    EXPECT_EQ((Int(1) / Int(3)).Truncate(), 0);
-    EXPECT_EQ(Int(123456789).Truncate(), 123456789);
 }
 
 } // namespace
