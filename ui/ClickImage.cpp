@@ -1,0 +1,20 @@
+#include "ui/ClickImage.h"
+
+#include <QMouseEvent>
+
+TClickImage::TClickImage(QWidget *parent) : QLabel(parent)
+{
+}
+
+// Accepted so that the release comes back here rather than to the window behind.
+void TClickImage::mousePressEvent(QMouseEvent *event)
+{
+    event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+// A click is a left press and a release over the picture, as with a button: dragging off it cancels.
+void TClickImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+}

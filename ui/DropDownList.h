@@ -1,0 +1,20 @@
+// A drop-down list of fixed items: nothing chosen at start, no free text, each item its plain text at a fixed
+// height, at most eight shown at once.
+#pragma once
+
+#include <QComboBox>
+
+class TDropDownList : public QComboBox
+{
+    Q_OBJECT
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+
+public:
+    explicit TDropDownList(QWidget *parent = nullptr);
+
+    int ItemHeight() const { return ItemHeightValue; }
+    void SetItemHeight(int height);
+
+private:
+    int ItemHeightValue = 16;
+};

@@ -1,0 +1,159 @@
+#include "ui/MainUnit.h"
+
+#include "ui/MessageBox.h"
+#include "ui_MainUnit.h"
+
+#include "rules/Damage.h"
+#include "rules/SkillEffect.h"
+#include "rules/SpellEffect.h"
+
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// The result boxes take the button face of the desktop's palette rather than the white of an input field.
+void PaintAsButtonFace(QWidget *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+}
+
+} // namespace
+
+TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_unique<Ui::TMainWindow>())
+{
+    Form->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setBackgroundRole(QPalette::Button);
+    for (QWidget *box : {static_cast<QWidget *>(Form->SpellResults), static_cast<QWidget *>(Form->SkillResults),
+                         static_cast<QWidget *>(Form->DmgResults)})
+        PaintAsButtonFace(box);
+    FitControlsToTexts();
+    move(screen()->availableGeometry().center() - rect().center());
+
+    connect(Form->Icon1, &TClickImage::Clicked, this, &TMainWindow::IconClick);
+    connect(Form->Icon2, &TClickImage::Clicked, this, &TMainWindow::IconClick);
+    // toggled, not clicked: a handler's own setChecked must run the other box's handler at once, and only when
+    // the state really changes.
+    connect(Form->SpellSpec, &QCheckBox::toggled, this, &TMainWindow::SpellSpecClick);
+    connect(Form->SorcerySpec, &QCheckBox::toggled, this, &TMainWindow::SorcerySpecClick);
+    connect(Form->CalculateSpellBtn, &QPushButton::clicked, this, &TMainWindow::CalculateSpellBtnClick);
+    connect(Form->SkillCalculateBtn, &QPushButton::clicked, this, &TMainWindow::SkillCalculateBtnClick);
+    connect(Form->DmgCalculateBtn, &QPushButton::clicked, this, &TMainWindow::DmgCalculateBtnClick);
+}
+
+TMainWindow::~TMainWindow() = default;
+
+// The sizes in the form are those of the texts in the Windows face; here every text must show whole in whatever
+// face it got. Labels take the size of their text at their left and top (the two help texts keep their boxes and
+// wrap instead); a check box whose text needs more room widens, since this style's box and gap are wider.
+void TMainWindow::FitControlsToTexts()
+{
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label != Form->ShortHelp1 && label != Form->ShortHelp2 && !qobject_cast<TClickImage *>(label))
+            label->adjustSize();
+    }
+    for (QCheckBox *box : findChildren<QCheckBox *>())
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+}
+
+void TMainWindow::IconClick()
+{
+    ShowMessage(this, QStringLiteral("Korvath Calculator. Made by Merek Toldane a.k.a. Quessit."));
+}
+
+void TMainWindow::SpellSpecClick(bool checked)
+{
+    if (checked)
+        Form->SorcerySpec->setChecked(false);
+    Form->SpellSpecTargetLevelLabel->setEnabled(checked);
+    Form->SpellSpecTargetLevel->setEnabled(checked);
+}
+
+void TMainWindow::SorcerySpecClick(bool checked)
+{
+    if (!checked)
+        return;
+    Form->SpellSpec->setChecked(false);
+    Form->SpellSpecTargetLevelLabel->setEnabled(false);
+    Form->SpellSpecTargetLevel->setEnabled(false);
+}
+
+// Each Calculate handler first corrects its page's fields as leaving them would: the focus does not leave a
+// field when the button is clicked from code, nor on every platform when it is clicked with the mouse.
+void TMainWindow::CalculateSpellBtnClick()
+{
+    for (TSpinEdit *field : {Form->SpellSpecTargetLevel, Form->HeroLevel, Form->HeroSP})
+        field->ApplyBounds();
+    const SpellEffectRequest request{
+        .Spell = Form->Spell->currentText().toStdString(),
+        .Water = Form->Water->currentText().toStdString(),
+        .Fire = Form->Fire->currentText().toStdString(),
+        .Air = Form->Air->currentText().toStdString(),
+        .Earth = Form->Earth->currentText().toStdString(),
+        .Sorcery = Form->Sorcery->currentText().toStdString(),
+        .WaterOrb = Form->WaterOrb->isChecked(),
+        .FireOrb = Form->FireOrb->isChecked(),
+        .AirOrb = Form->AirOrb->isChecked(),
+        .EarthOrb = Form->EarthOrb->isChecked(),
+        .SpellSpec = Form->SpellSpec->isChecked(),
+        .SpellSpecTargetLevel = Form->SpellSpecTargetLevel->Value(),
+        .SorcerySpec = Form->SorcerySpec->isChecked(),
+        .HeroLevel = Form->HeroLevel->Value(),
+        .HeroSP = Form->HeroSP->Value(),
+    };
+    ShowOutcome(CalculateSpellEffect(request), Form->SpellResults);
+}
+
+void TMainWindow::SkillCalculateBtnClick()
+{
+    Form->SkillHeroLvl->ApplyBounds();
+    const SkillEffectRequest request{
+        .SkillHeroLvl = Form->SkillHeroLvl->Value(),
+        .SkillName = Form->SkillName->currentText().toStdString(),
+        .SkLevel = Form->SkLevel->currentText().toStdString(),
+    };
+    ShowOutcome(CalculateSkillEffect(request), Form->SkillResults);
+}
+
+void TMainWindow::DmgCalculateBtnClick()
+{
+    for (TSpinEdit *field : {Form->Attack, Form->MinDmg, Form->MaxDmg, Form->Qty, Form->Defense, Form->HP})
+        field->ApplyBounds();
+    const DamageRequest request{
+        .Attack = Form->Attack->Value(),
+        .MinDmg = Form->MinDmg->Value(),
+        .MaxDmg = Form->MaxDmg->Value(),
+        .Qty = Form->Qty->Value(),
+        .Defense = Form->Defense->Value(),
+        .HP = Form->HP->Value(),
+    };
+    ShowOutcome(CalculateDamage(request), Form->DmgResults);
+}
+
+// A prompt goes to a message box and leaves the result box as it was; a result replaces the box's text.
+void TMainWindow::ShowOutcome(const CalcOutcome &outcome, QLineEdit *results)
+{
+    if (outcome.IsPrompt()) {
+        ShowMessage(this, QString::fromStdString(outcome.Prompt));
+        return;
+    }
+    results->setText(QString::fromStdString(outcome.Lines.front()));
+}
+
+// The multi-line box holds every line, each ending with a line break.
+void TMainWindow::ShowOutcome(const CalcOutcome &outcome, QPlainTextEdit *results)
+{
+    if (outcome.IsPrompt()) {
+        ShowMessage(this, QString::fromStdString(outcome.Prompt));
+        return;
+    }
+    QString text;
+    for (const std::string &line : outcome.Lines)
+        text += QString::fromStdString(line) + u'\n';
+    results->setPlainText(text);
+}

@@ -1,0 +1,37 @@
+// The main window: the header with its information icons and the three calculator pages.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+struct CalcOutcome;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace Ui {
+class TMainWindow;
+}
+
+class TMainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TMainWindow(QWidget *parent = nullptr);
+    ~TMainWindow() override;
+
+private:
+    void IconClick();
+    void SpellSpecClick(bool checked);
+    void SorcerySpecClick(bool checked);
+    void CalculateSpellBtnClick();
+    void SkillCalculateBtnClick();
+    void DmgCalculateBtnClick();
+
+    void ShowOutcome(const CalcOutcome &outcome, QLineEdit *results);
+    void ShowOutcome(const CalcOutcome &outcome, QPlainTextEdit *results);
+    void FitControlsToTexts();
+
+    std::unique_ptr<Ui::TMainWindow> Form;
+};
