@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Photographs the window's three pages, as the program draws them on a plain X server, into screenshots/:
+# Photographs the window as the program draws it on a plain X server, into screenshots/: the three pages as they
+# start, and README.png, the Spell Effect page after a calculation typed in with the keys.
 #   scripts/screenshots.sh [path/to/calculator]     (default: the release build, built first)
-# The window starts with the focus on the tab strip, so the Right key turns the pages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh xvfb xauth imagemagick xdotool fonts-liberation
@@ -21,10 +21,19 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     window=$(xdotool search --sync --name "Korvath Calculator")
     # Without a window manager nothing gives the window the keyboard, so it is given explicitly.
     xdotool windowfocus --sync "$window"
-    for page in spell-effect skill-effect damage; do
-        sleep 1 # no event tells when a page has been painted
-        import -window "$window" "screenshots/$page.png"
-        xdotool key Right
-    done
+    shoot() {
+        sleep 1 # no event tells when the window has been repainted
+        import -window "$window" "screenshots/$1.png"
+    }
+    # The focus starts on the tab strip, where Right and Left turn the pages.
+    shoot spell-effect
+    xdotool key Right
+    shoot skill-effect
+    xdotool key Right
+    shoot damage
+    # Expert Fire Magic, the Orb of Tempestuous Fire, spell power 5, Fireball, then Enter on Calculate.
+    xdotool key Left Left Tab Tab End Tab Tab Tab Tab Tab space Tab Tab Tab Tab Tab Tab
+    xdotool key ctrl+a 5 Tab Tab Home Down Down Down Down shift+Tab Return
+    shoot README
 '
 ls screenshots/*.png

@@ -1,9 +1,13 @@
 #include "ui/DropDownList.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
 
 namespace {
 
+// Each item is its plain text at the list's item height.
 class TFixedHeightDelegate : public QStyledItemDelegate
 {
 public:
@@ -18,12 +22,29 @@ private:
     const TDropDownList *List;
 };
 
+// The application's style, except that the list opens below the box: styles that open it as a menu over the box
+// (Fusion among them) show every item and ignore the number of visible items.
+class TListBelowStyle : public QProxyStyle
+{
+public:
+    TListBelowStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 TDropDownList::TDropDownList(QWidget *parent) : QComboBox(parent)
 {
-    // Styles that open the list as a menu over the box ignore the number of visible items; a plain list keeps it.
-    setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    auto *style = new TListBelowStyle;
+    style->setParent(this);
+    setStyle(style);
     setMaxVisibleItems(8);
     setItemDelegate(new TFixedHeightDelegate(this));
 }

@@ -1,0 +1,713 @@
+// The window driven as a user drives it (clicks, typed text, focus moves, keys) and checked by what it shows.
+#include "ui/MainUnit.h"
+#include "ui/SpinEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+template <typename T> T *Child(const QWidget &window, const QString &name)
+{
+    T *child = window.findChild<T *>(name);
+    if (child == nullptr)
+        qFatal("The window has no %s", qPrintable(name));
+    return child;
+}
+
+bool Show(TMainWindow &window)
+{
+    window.show();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// The name of the control that has the focus; a field's inner editor and the tab strip answer for their owner.
+QString FocusedControl()
+{
+    for (QWidget *widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        if (!widget->objectName().startsWith(u"qt_"))
+            return widget->objectName();
+    }
+    return {};
+}
+
+void OpenPage(TMainWindow &window, int page)
+{
+    QTabBar *tabs = Child<QTabWidget>(window, "Modes")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+}
+
+// Moves through a closed list with the keys, as a user looks for an item; false when the list does not hold it.
+bool Choose(QComboBox *list, const QString &item)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int presses = 0; list->currentText() != item && presses < list->count(); ++presses)
+        QTest::keyClick(list, Qt::Key_Down);
+    return list->currentText() == item;
+}
+
+// Clicks into the field, selects its text and types over it; the focus stays in the field.
+void Type(TSpinEdit *field, const QString &text)
+{
+    QTest::mouseClick(field->findChild<QLineEdit *>(), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+// Each step is "Name=value": a list gets the item chosen, a field the text typed, a check box "checked" a click
+// when it is not checked yet. False when a list does not hold the item.
+bool Fill(TMainWindow &window, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QString name = step.section(u'=', 0, 0);
+        const QString value = step.section(u'=', 1);
+        QWidget *control = Child<QWidget>(window, name);
+        if (auto *list = qobject_cast<QComboBox *>(control)) {
+            if (!Choose(list, value))
+                return false;
+        } else if (auto *field = qobject_cast<TSpinEdit *>(control)) {
+            Type(field, value);
+        } else if (auto *box = qobject_cast<QCheckBox *>(control); box != nullptr && !box->isChecked()) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        }
+    }
+    return true;
+}
+
+const char *const CalculateButtons[] = {"CalculateSpellBtn", "SkillCalculateBtn", "DmgCalculateBtn"};
+
+QString ResultText(const TMainWindow &window, int page)
+{
+    if (page == 2)
+        return Child<QPlainTextEdit>(window, "DmgResults")->toPlainText();
+    return Child<QLineEdit>(window, page == 0 ? "SpellResults" : "SkillResults")->text();
+}
+
+struct Message
+{
+    bool Shown = false;
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QStringList Buttons;
+    bool ClosedByKey = false;
+};
+
+// Runs the action and answers the first message box it opens with the key. A box the key leaves open is shut by
+// force, so a failing test cannot hang; an action that opens no box returns with Shown false.
+Message AnswerMessage(const std::function<void()> &action, Qt::Key key)
+{
+    Message seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        poll.stop();
+        seen.Shown = true;
+        seen.Title = box->windowTitle();
+        seen.Text = box->text();
+        seen.Icon = box->icon();
+        for (const QAbstractButton *button : box->buttons())
+            seen.Buttons << button->text();
+        QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, key);
+        seen.ClosedByKey = !box->isVisible();
+        if (!seen.ClosedByKey)
+            box->done(QDialog::Rejected);
+    });
+    poll.start(10);
+    action();
+    return seen;
+}
+
+const QString SingleDamageLine = "The attacking stack will cause 1 damage, killing 1 enemy creatures.\n";
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void Frame();
+    void TextsFitTheirControls();
+    void IconsShowInformation_data();
+    void IconsShowInformation();
+    void Results_data();
+    void Results();
+    void Prompts_data();
+    void Prompts();
+    void SecondCalculationReplacesLines();
+    void SpecialtyBoxes_data();
+    void SpecialtyBoxes();
+    void FieldOnLeaving_data();
+    void FieldOnLeaving();
+    void FieldSteps_data();
+    void FieldSteps();
+    void CalculateCorrectsFocusedField_data();
+    void CalculateCorrectsFocusedField();
+    void EnterPressesFocusedCalculate_data();
+    void EnterPressesFocusedCalculate();
+    void EnterElsewherePressesNothing();
+    void FocusOrder_data();
+    void FocusOrder();
+    void OpenListShowsEightItems_data();
+    void OpenListShowsEightItems();
+};
+
+// As the program's start does.
+void TestMainWindow::initTestCase()
+{
+    QApplication::setApplicationDisplayName("Korvath Calculator");
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+}
+
+void TestMainWindow::Frame()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QCOMPARE(window.windowTitle(), "Korvath Calculator");
+    QCOMPARE(window.size(), QSize(711, 559));
+    window.resize(900, 700);
+    QCOMPARE(window.size(), QSize(711, 559));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!window.windowIcon().isNull());
+    const QPoint offCentre = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 8,
+             qPrintable(QString("off centre by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    QCOMPARE(Child<QTabWidget>(window, "Modes")->currentWidget()->objectName(), "SpellTab");
+    QCOMPARE(FocusedControl(), "Modes");
+}
+
+// Texts are laid out in a face other than the form's: each control must draw in the substitute, show its text
+// whole and stay off its neighbours.
+void TestMainWindow::TextsFitTheirControls()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        const bool wraps = label->wordWrap();
+        const QSize needed = wraps ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
+        QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
+                 qPrintable(label->objectName()));
+    }
+    for (const QCheckBox *box : window.findChildren<QCheckBox *>())
+        QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->objectName()));
+    for (const char *page : {"SpellTab", "SkillTab", "DamageTab"}) {
+        const QList<QWidget *> controls =
+            Child<QWidget>(window, page)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const QWidget *control : controls) {
+            const QFontInfo face(control->font());
+            QVERIFY2(face.family() == "Liberation Sans" && face.pointSize() == 8, qPrintable(control->objectName()));
+        }
+        for (qsizetype a = 0; a < controls.size(); ++a) {
+            for (qsizetype b = a + 1; b < controls.size(); ++b) {
+                // The orbs' boxes, 17 high at steps of 16, share one blank row of pixels by design.
+                const QRect common = controls[a]->geometry() & controls[b]->geometry();
+                const QString pair = controls[a]->objectName() + " overlaps " + controls[b]->objectName();
+                QVERIFY2(common.width() <= 1 || common.height() <= 1, qPrintable(pair));
+            }
+        }
+    }
+}
+
+void TestMainWindow::IconsShowInformation_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("key");
+    QTest::newRow("calculator, closed by Enter") << QPoint(20, 20) << int(Qt::Key_Return);
+    QTest::newRow("shield over the calculator, closed by Escape") << QPoint(40, 40) << int(Qt::Key_Escape);
+    QTest::newRow("shield alone, closed by Enter") << QPoint(40, 56) << int(Qt::Key_Return);
+}
+
+void TestMainWindow::IconsShowInformation()
+{
+    QFETCH(QPoint, point);
+    QFETCH(int, key);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QVERIFY(Fill(window, {"Spell=Magic Arrow", "HeroSP=7"}));
+    QWidget *icon = window.childAt(point);
+    QVERIFY(icon != nullptr && icon->objectName().startsWith(u"Icon"));
+    const Message message = AnswerMessage(
+        [&] { QTest::mouseClick(icon, Qt::LeftButton, {}, icon->mapFrom(&window, point)); }, Qt::Key(key));
+    QVERIFY(message.Shown);
+    QCOMPARE(message.Text, "Korvath Calculator. Made by Merek Toldane a.k.a. Quessit.");
+    QCOMPARE(message.Title, "Korvath Calculator");
+    QCOMPARE(message.Icon, QMessageBox::NoIcon);
+    QCOMPARE(message.Buttons, QStringList{"OK"});
+    QVERIFY(message.ClosedByKey);
+    QCOMPARE(Child<QComboBox>(window, "Spell")->currentText(), "Magic Arrow");
+    QCOMPARE(Child<QAbstractSpinBox>(window, "HeroSP")->text(), "7");
+    QCOMPARE(ResultText(window, 0), "");
+}
+
+void TestMainWindow::Results_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Magic Arrow at start") << 0 << QStringList{"Spell=Magic Arrow"} << "20 HP";
+    QTest::newRow("Fireball, Expert Fire, its orb, spell power 5")
+        << 0 << QStringList{"Fire=Expert", "FireOrb=checked", "HeroSP=5", "Spell=Fireball"} << "165 HP";
+    QTest::newRow("Summon Water Elemental, Advanced Water, spell power 10")
+        << 0 << QStringList{"Water=Advanced", "HeroSP=10", "Spell=Summon Water Elemental"} << "30 elementals";
+    QTest::newRow("Ice Bolt, Expert Water") << 0 << QStringList{"Water=Expert", "Spell=Ice Bolt"} << "70 HP";
+    QTest::newRow("Lightning Bolt, Advanced Air")
+        << 0 << QStringList{"Air=Advanced", "Spell=Lightning Bolt"} << "45 HP";
+    QTest::newRow("Implosion, Expert Earth") << 0 << QStringList{"Earth=Expert", "Spell=Implosion"} << "375 HP";
+    QTest::newRow("Orb of Driving Rain on Ice Bolt")
+        << 0 << QStringList{"WaterOrb=checked", "Spell=Ice Bolt"} << "45 HP";
+    QTest::newRow("Orb of Firmament on Lightning Bolt")
+        << 0 << QStringList{"AirOrb=checked", "Spell=Lightning Bolt"} << "52 HP";
+    QTest::newRow("Orb of Silt on Implosion") << 0 << QStringList{"EarthOrb=checked", "Spell=Implosion"} << "262 HP";
+    QTest::newRow("orb of another school gives nothing")
+        << 0 << QStringList{"FireOrb=checked", "Spell=Ice Bolt"} << "30 HP";
+    QTest::newRow("spell specialist reads the target level")
+        << 0 << QStringList{"SpellSpec=checked", "SpellSpecTargetLevel=2", "HeroLevel=10", "Spell=Lightning Bolt"}
+        << "40 HP";
+    QTest::newRow("Sorcery specialist with Expert Sorcery")
+        << 0 << QStringList{"Sorcery=Expert", "SorcerySpec=checked", "HeroLevel=20", "HeroSP=10", "Spell=Fireball"}
+        << "149 HP";
+
+    QTest::newRow("Estates, Expert, hero level 1") << 1 << QStringList{"SkillName=Estates", "SkLevel=Expert"}
+                                                   << "Your hero will add 525 gold to your treasury every day.";
+    QTest::newRow("Offense, Advanced, hero level 5")
+        << 1 << QStringList{"SkillHeroLvl=5", "SkillName=Offense", "SkLevel=Advanced"}
+        << "Overall skill effect is 25%.";
+
+    QTest::newRow("damage at start: one line, plural for one creature") << 2 << QStringList{} << SingleDamageLine;
+    QTest::newRow("damage range gives five lines")
+        << 2 << QStringList{"Attack=10", "MinDmg=2", "MaxDmg=4", "Qty=10", "HP=10", "Defense=5"}
+        << "Minimum damage: the attacking stack will cause 25 damage, killing 2 enemy creatures;\n"
+           "\n"
+           "Average damage: the attacking stack will cause 37 damage, killing 3 enemy creatures;\n"
+           "\n"
+           "Maximum damage: the attacking stack will cause 50 damage, killing 5 enemy creatures.\n";
+}
+
+void TestMainWindow::Results()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    QVERIFY(Fill(window, steps));
+    const Message message = AnswerMessage(
+        [&] { QTest::mouseClick(Child<QPushButton>(window, CalculateButtons[page]), Qt::LeftButton); }, Qt::Key_Escape);
+    QCOMPARE(message.Text, "");
+    QCOMPARE(ResultText(window, page), expected);
+}
+
+void TestMainWindow::Prompts_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("answerFirst");
+    QTest::addColumn<QStringList>("answered");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<int>("key");
+
+    const QString noSpell = "Please select the spell.";
+    const QString noSkill = "Please choose the skill and its current level.";
+    const QString badRange = "Minimum damage must be lower than the maximum damage.";
+    const QStringList estates{"SkillName=Estates", "SkLevel=Expert"};
+    QTest::newRow("no spell, closed by Enter")
+        << 0 << false << QStringList{} << QStringList{} << noSpell << int(Qt::Key_Return);
+    QTest::newRow("no spell, closed by Escape")
+        << 0 << false << QStringList{} << QStringList{"Fire=Basic"} << noSpell << int(Qt::Key_Escape);
+    QTest::newRow("no skill, no level") << 1 << false << QStringList{} << QStringList{} << noSkill
+                                        << int(Qt::Key_Return);
+    QTest::newRow("a skill without its level")
+        << 1 << false << QStringList{} << QStringList{"SkillName=Offense"} << noSkill << int(Qt::Key_Escape);
+    QTest::newRow("First Aid after an answer")
+        << 1 << true << estates << QStringList{"SkillName=First Aid"}
+        << "The effect of First Aid cannot be calculated: the skill has no base values." << int(Qt::Key_Return);
+    QTest::newRow("minimum above maximum after an answer, closed by Enter")
+        << 2 << true << QStringList{} << QStringList{"MinDmg=5", "MaxDmg=3"} << badRange << int(Qt::Key_Return);
+    QTest::newRow("minimum above maximum after an answer, closed by Escape")
+        << 2 << true << QStringList{} << QStringList{"MaxDmg=3", "MinDmg=5"} << badRange << int(Qt::Key_Escape);
+}
+
+// A prompt shows in the message box and leaves the page's result box as the last answer left it.
+void TestMainWindow::Prompts()
+{
+    QFETCH(int, page);
+    QFETCH(bool, answerFirst);
+    QFETCH(QStringList, answered);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, prompt);
+    QFETCH(int, key);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    auto *calculate = Child<QPushButton>(window, CalculateButtons[page]);
+    if (answerFirst) {
+        QVERIFY(Fill(window, answered));
+        QCOMPARE(AnswerMessage([&] { QTest::mouseClick(calculate, Qt::LeftButton); }, Qt::Key_Escape).Shown, false);
+    }
+    const QString before = ResultText(window, page);
+    QCOMPARE(before.isEmpty(), !answerFirst);
+
+    QVERIFY(Fill(window, steps));
+    const Message message = AnswerMessage([&] { QTest::mouseClick(calculate, Qt::LeftButton); }, Qt::Key(key));
+    QCOMPARE(message.Text, prompt);
+    QCOMPARE(message.Title, "Korvath Calculator");
+    QCOMPARE(message.Icon, QMessageBox::NoIcon);
+    QCOMPARE(message.Buttons, QStringList{"OK"});
+    QVERIFY(message.ClosedByKey);
+    QCOMPARE(ResultText(window, page), before);
+}
+
+void TestMainWindow::SecondCalculationReplacesLines()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, 2);
+    auto *calculate = Child<QPushButton>(window, "DmgCalculateBtn");
+    QVERIFY(Fill(window, {"MaxDmg=4"}));
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QCOMPARE(ResultText(window, 2).count(u'\n'), 5);
+    QVERIFY(Fill(window, {"MaxDmg=1"}));
+    QTest::mouseClick(calculate, Qt::LeftButton);
+    QCOMPARE(ResultText(window, 2), SingleDamageLine);
+}
+
+void TestMainWindow::SpecialtyBoxes_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("spellSpec");
+    QTest::addColumn<bool>("sorcerySpec");
+    QTest::addColumn<bool>("targetLevel");
+
+    QTest::newRow("spell specialist") << QStringList{"SpellSpec"} << true << false << true;
+    QTest::newRow("Sorcery specialist") << QStringList{"SorcerySpec"} << false << true << false;
+    QTest::newRow("Sorcery then spell") << QStringList{"SorcerySpec", "SpellSpec"} << true << false << true;
+    QTest::newRow("spell then Sorcery") << QStringList{"SpellSpec", "SorcerySpec"} << false << true << false;
+    QTest::newRow("spell checked and unchecked") << QStringList{"SpellSpec", "SpellSpec"} << false << false << false;
+    QTest::newRow("Sorcery checked and unchecked")
+        << QStringList{"SorcerySpec", "SorcerySpec"} << false << false << false;
+    QTest::newRow("spell, Sorcery, spell again")
+        << QStringList{"SpellSpec", "SorcerySpec", "SpellSpec"} << true << false << true;
+}
+
+void TestMainWindow::SpecialtyBoxes()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, spellSpec);
+    QFETCH(bool, sorcerySpec);
+    QFETCH(bool, targetLevel);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    for (const QString &box : clicks)
+        QTest::mouseClick(Child<QCheckBox>(window, box), Qt::LeftButton);
+    QCOMPARE(Child<QCheckBox>(window, "SpellSpec")->isChecked(), spellSpec);
+    QCOMPARE(Child<QCheckBox>(window, "SorcerySpec")->isChecked(), sorcerySpec);
+    QCOMPARE(Child<QLabel>(window, "SpellSpecTargetLevelLabel")->isEnabled(), targetLevel);
+    QCOMPARE(Child<QWidget>(window, "SpellSpecTargetLevel")->isEnabled(), targetLevel);
+}
+
+void TestMainWindow::FieldOnLeaving_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("zero becomes the minimum") << "0"
+                                              << "1" << 1;
+    QTest::newRow("150 becomes the maximum") << "150"
+                                             << "99" << 99;
+    QTest::newRow("a negative number becomes the minimum") << "-5"
+                                                           << "1" << 1;
+    QTest::newRow("in range stays") << "42"
+                                    << "42" << 42;
+    QTest::newRow("leading zeros stay") << "007"
+                                        << "007" << 7;
+    QTest::newRow("leading blanks and a plus sign stay") << "  +42"
+                                                         << "  +42" << 42;
+    QTest::newRow("lone minus sign stays, reads the minimum") << "-"
+                                                              << "-" << 1;
+    QTest::newRow("empty stays, reads the minimum") << ""
+                                                    << "" << 1;
+    QTest::newRow("decimal fraction stays, reads the minimum") << "2.5"
+                                                               << "2.5" << 1;
+    QTest::newRow("trailing blank stays, reads the minimum") << "42 "
+                                                             << "42 " << 1;
+    QTest::newRow("two signs stay, read the minimum") << "+-3"
+                                                      << "+-3" << 1;
+    QTest::newRow("beyond 32 bits stays, reads the minimum") << "2147483648"
+                                                             << "2147483648" << 1;
+    QTest::newRow("largest 32-bit number becomes the maximum") << "2147483647"
+                                                               << "99" << 99;
+    QTest::newRow("smallest 32-bit number becomes the minimum") << "-2147483648"
+                                                                << "1" << 1;
+}
+
+void TestMainWindow::FieldOnLeaving()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    auto *field = Child<TSpinEdit>(window, "HeroLevel");
+    Type(field, typed);
+    QCOMPARE(field->text(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusedControl(), "HeroSP");
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(field->Value(), value);
+}
+
+void TestMainWindow::FieldSteps_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("up from empty") << ""
+                                   << "Up"
+                                   << "2";
+    QTest::newRow("down from empty") << ""
+                                     << "Down"
+                                     << "1";
+    QTest::newRow("up from unreadable text") << "x"
+                                             << "Up"
+                                             << "2";
+    QTest::newRow("up from leading zeros") << "007"
+                                           << "Up"
+                                           << "8";
+    QTest::newRow("up at the maximum") << "99"
+                                       << "Up"
+                                       << "99";
+    QTest::newRow("down at the minimum") << "1"
+                                         << "Down"
+                                         << "1";
+    QTest::newRow("up from above the maximum") << "150"
+                                               << "Up"
+                                               << "99";
+    QTest::newRow("down from above the maximum") << "150"
+                                                 << "Down"
+                                                 << "99";
+    QTest::newRow("up from the largest 32-bit number") << "2147483647"
+                                                       << "Up"
+                                                       << "99";
+    QTest::newRow("down from the smallest 32-bit number") << "-2147483648"
+                                                          << "Down"
+                                                          << "1";
+    QTest::newRow("up arrow from empty") << ""
+                                         << "up arrow"
+                                         << "2";
+    QTest::newRow("down arrow") << "5"
+                                << "down arrow"
+                                << "4";
+}
+
+void TestMainWindow::FieldSteps()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(QString, shown);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    auto *field = Child<TSpinEdit>(window, "HeroLevel");
+    Type(field, typed);
+    if (how == "Up" || how == "Down") {
+        QTest::keyClick(QApplication::focusWidget(), how == "Up" ? Qt::Key_Up : Qt::Key_Down);
+    } else {
+        QStyleOptionSpinBox option;
+        option.initFrom(field);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+        const QStyle::SubControl arrow = how == "up arrow" ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+        const QRect rect = field->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, field);
+        QTest::mouseClick(field, Qt::LeftButton, {}, rect.center());
+    }
+    QCOMPARE(field->text(), shown);
+}
+
+void TestMainWindow::CalculateCorrectsFocusedField_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("spell power 150") << 0 << QStringList{"Spell=Magic Arrow"} << "HeroSP"
+                                     << "150"
+                                     << "99"
+                                     << "1000 HP";
+    QTest::newRow("skill hero level 0") << 1 << QStringList{"SkillName=Estates", "SkLevel=Expert"} << "SkillHeroLvl"
+                                        << "0"
+                                        << "1"
+                                        << "Your hero will add 525 gold to your treasury every day.";
+    QTest::newRow("quantity 0") << 2 << QStringList{} << "Qty"
+                                << "0"
+                                << "1" << SingleDamageLine;
+}
+
+// A button clicked from code takes no focus, so the field is never left: Calculate must correct it itself.
+void TestMainWindow::CalculateCorrectsFocusedField()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    QVERIFY(Fill(window, steps));
+    auto *spinEdit = Child<TSpinEdit>(window, field);
+    Type(spinEdit, typed);
+    Child<QPushButton>(window, CalculateButtons[page])->click();
+    QCOMPARE(FocusedControl(), field);
+    QCOMPARE(spinEdit->text(), shown);
+    QCOMPARE(ResultText(window, page), expected);
+}
+
+void TestMainWindow::EnterPressesFocusedCalculate_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("spell page, Return") << 0 << QStringList{"Spell=Magic Arrow"} << int(Qt::Key_Return) << "20 HP";
+    QTest::newRow("skill page, keypad Enter")
+        << 1 << QStringList{"SkillName=Estates", "SkLevel=Expert"} << int(Qt::Key_Enter)
+        << "Your hero will add 525 gold to your treasury every day.";
+    QTest::newRow("damage page, Return") << 2 << QStringList{} << int(Qt::Key_Return) << SingleDamageLine;
+}
+
+void TestMainWindow::EnterPressesFocusedCalculate()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, steps);
+    QFETCH(int, key);
+    QFETCH(QString, expected);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    QVERIFY(Fill(window, steps));
+    auto *calculate = Child<QPushButton>(window, CalculateButtons[page]);
+    calculate->setFocus();
+    QTest::keyClick(calculate, Qt::Key(key));
+    QCOMPARE(ResultText(window, page), expected);
+}
+
+// No button is a default button: Enter in a field or a list calculates nothing.
+void TestMainWindow::EnterElsewherePressesNothing()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QVERIFY(Fill(window, {"Spell=Magic Arrow", "HeroSP=3"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Child<QComboBox>(window, "Spell")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(ResultText(window, 0), "");
+}
+
+void TestMainWindow::FocusOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("order");
+
+    const QStringList spellStart{"Water",    "Fire",    "Air",      "Earth",  "Sorcery",
+                                 "WaterOrb", "FireOrb", "EarthOrb", "AirOrb", "SpellSpec"};
+    const QStringList spellEnd{"SorcerySpec", "HeroLevel",    "HeroSP", "CalculateSpellBtn",
+                               "Spell",       "SpellResults", "Modes"};
+    QTest::newRow("spell page: Orb of Silt before Firmament, Calculate before the spell")
+        << 0 << QStringList{} << spellStart + spellEnd;
+    QTest::newRow("spell page with the target level enabled")
+        << 0 << QStringList{"SpellSpec=checked"} << spellStart + QStringList{"SpellSpecTargetLevel"} + spellEnd;
+    QTest::newRow("skill page") << 1 << QStringList{} << QStringList{"SkillHeroLvl",      "SkillName",    "SkLevel",
+                                                                     "SkillCalculateBtn", "SkillResults", "Modes"};
+    QTest::newRow("damage page: hit points before defense")
+        << 2 << QStringList{}
+        << QStringList{"Attack", "MinDmg", "MaxDmg", "Qty", "HP", "Defense", "DmgCalculateBtn", "DmgResults", "Modes"};
+}
+
+// From the tab strip, Tab visits the page's controls in order and comes back to the strip.
+void TestMainWindow::FocusOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, order);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    QVERIFY(Fill(window, steps));
+    Child<QTabWidget>(window, "Modes")->tabBar()->setFocus();
+    QStringList visited;
+    for (qsizetype step = 0; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << FocusedControl();
+    }
+    QCOMPARE(visited, order);
+}
+
+void TestMainWindow::OpenListShowsEightItems_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("itemHeight");
+    QTest::addColumn<int>("rowsShown");
+
+    QTest::newRow("22 spells scroll") << 0 << "Spell" << 16 << 8;
+    QTest::newRow("13 skills scroll at their own height") << 1 << "SkillName" << 13 << 8;
+    QTest::newRow("four levels all shown") << 0 << "Water" << 16 << 4;
+}
+
+void TestMainWindow::OpenListShowsEightItems()
+{
+    QFETCH(int, page);
+    QFETCH(QString, list);
+    QFETCH(int, itemHeight);
+    QFETCH(int, rowsShown);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    auto *box = Child<QComboBox>(window, list);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView *view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    QCOMPARE(view->visualRect(view->model()->index(0, 0)).height(), itemHeight);
+    const int lastShown = view->indexAt(QPoint(1, view->viewport()->height() - 1)).row();
+    QCOMPARE(lastShown, rowsShown - 1);
+    QCOMPARE(view->viewport()->height(), rowsShown * itemHeight);
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(box->currentText(), "");
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "TestMainWindow.moc"
