@@ -158,6 +158,7 @@ private slots:
     void SecondCalculationReplacesLines();
     void SpecialtyBoxes_data();
     void SpecialtyBoxes();
+    void TargetLevelKeptWhileDisabled();
     void FieldOnLeaving_data();
     void FieldOnLeaving();
     void FieldSteps_data();
@@ -430,6 +431,19 @@ void TestMainWindow::SpecialtyBoxes()
     QCOMPARE(Child<QCheckBox>(window, "SorcerySpec")->isChecked(), sorcerySpec);
     QCOMPARE(Child<QLabel>(window, "SpellSpecTargetLevelLabel")->isEnabled(), targetLevel);
     QCOMPARE(Child<QWidget>(window, "SpellSpecTargetLevel")->isEnabled(), targetLevel);
+}
+
+void TestMainWindow::TargetLevelKeptWhileDisabled()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QVERIFY(Fill(window, {"SpellSpec=checked", "SpellSpecTargetLevel=7", "SorcerySpec=checked"}));
+    auto *targetLevel = Child<TSpinEdit>(window, "SpellSpecTargetLevel");
+    QVERIFY(!targetLevel->isEnabled());
+    QCOMPARE(targetLevel->text(), "7");
+    QTest::mouseClick(Child<QCheckBox>(window, "SpellSpec"), Qt::LeftButton);
+    QVERIFY(targetLevel->isEnabled());
+    QCOMPARE(targetLevel->text(), "7");
 }
 
 void TestMainWindow::FieldOnLeaving_data()
