@@ -29,9 +29,9 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
-    for (QWidget *box : {static_cast<QWidget *>(Form->SpellResults), static_cast<QWidget *>(Form->SkillResults),
-                         static_cast<QWidget *>(Form->DmgResults)})
-        PaintAsButtonFace(box);
+    PaintAsButtonFace(Form->SpellResults);
+    PaintAsButtonFace(Form->SkillResults);
+    PaintAsButtonFace(Form->DmgResults);
     FitControlsToTexts();
     move(screen()->availableGeometry().center() - rect().center());
 
