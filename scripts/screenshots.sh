@@ -18,7 +18,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     "$PROGRAM" &
     program_pid=$!
     trap "kill $program_pid" EXIT
-    window=$(xdotool search --sync --name "Korvath Calculator")
+    window=$(xdotool search --sync --onlyvisible --name "Korvath Calculator" | head -1)
     # Without a window manager nothing gives the window the keyboard, so it is given explicitly.
     xdotool windowfocus --sync "$window"
     shoot() {
