@@ -178,7 +178,6 @@ private slots:
 void TestMainWindow::initTestCase()
 {
     QApplication::setApplicationDisplayName("Korvath Calculator");
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
 }
 
 void TestMainWindow::Frame()

@@ -25,6 +25,8 @@ void PaintAsButtonFace(QWidget *box)
 
 TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_unique<Ui::TMainWindow>())
 {
+    // The form names the Windows face; Liberation Sans has its metrics closest, where DejaVu Sans would clip.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     Form->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
