@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Photographs the window as the program draws it on a plain X server, into screenshots/: the three pages as they
 # start, and README.png, the Spell Effect page after a calculation typed in with the keys.
-#   scripts/screenshots.sh [path/to/calculator]     (default: the release build, built first)
+#   scripts/screenshots.sh [path/to/korvath-calculator]     (default: the release build, built first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh xvfb xauth imagemagick xdotool fonts-liberation
 program=${1:-}
 if [ -z "$program" ]; then
     cmake --preset release >/dev/null
-    cmake --build --preset release --target calculator
-    program=build/release/ui/calculator
+    cmake --build --preset release --target korvath-calculator
+    program=build/release/ui/korvath-calculator
 fi
 mkdir -p screenshots
 export PROGRAM=$program

@@ -1,12 +1,23 @@
 #include "ui/MainUnit.h"
+#include "ui/StartUp.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral(CALC_EXECUTABLE));
+    QApplication::setApplicationVersion(QStringLiteral(CALC_VERSION));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvath Calculator"));
+    if (argc > 1) {
+        // Arguments are a question for the terminal: it is answered there, without a window or a display.
+        const QCoreApplication application(argc, argv);
+        return AnswerCommandLine(QCoreApplication::arguments());
+    }
+
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
+    // The task bar and the window switcher find the program's name and icon through its desktop entry.
+    QApplication::setDesktopFileName(QStringLiteral(CALC_APP_ID));
     TMainWindow mainWindow;
     mainWindow.show();
-    return application.exec();
+    return application->exec();
 }
