@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The program's start-up side by side with the floor, a bare Qt window of the same size and controls
+# (bench/StartupFloor.cpp). Both are launched alternately on one Xvfb server, in one D-Bus session, with the same
+# environment, and watched from outside by bench/StartupProbe.cpp. It reports medians and their ratio (program /
+# floor) of:
+#   mapped    the time from the launch to the window mapped on the X server (CLOCK_MONOTONIC; the probe sees the
+#             map within tens of microseconds, but a busy machine moves the figure by several per cent);
+#   cpu       the CPU time of all its threads until the program is idle (no thread ran for 300 ms), as the kernel
+#             sums it for the ended child, in microseconds;
+#   rss, hwm  the resident memory once idle (VmRSS) and its peak (VmHWM);
+#   instr     the instructions executed from the launch to the idle window, counted under valgrind's callgrind: the
+#             probe ends the program with SIGTERM once it is idle, which runs none of its code, so the count stops
+#             there. Counted rather than timed, it varies by well under 0.1 %.
+# A benchmark, not a test: it fails only when it cannot measure.
+#   bench/startup.sh [launches [counted]]     15 timed launches and 3 counted ones of each by default
+#   STARTUP_PROGRAM=path bench/startup.sh     measures another build of the program against the floor
+set -euo pipefail
+[ -n "${STARTUP_PROGRAM:-}" ] && STARTUP_PROGRAM=$(realpath "$STARTUP_PROGRAM")
+cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = --inside ]; then
+    # On the X server, inside the D-Bus session; what anything says on stderr goes to the log.
+    shift
+    launches=$1 counted=$2 work=$3 program=$4
+    floor=build/release/bench/StartupFloor
+    probe=build/release/bench/StartupProbe
+    field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
+    launch() { # name executable
+        local line
+        line=$("$probe" -- "$2")
+        for key in mapped_ms cpu_ms rss_kib hwm_kib; do
+            field "$key" <<<"$line" >>"$work/$1.$key"
+        done
+    }
+    count() { # name executable
+        local line pid
+        line=$("$probe" --quiet-ms 1000 --timeout-ms 300000 -- \
+            valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.%p" "$2")
+        pid=$(field pid <<<"$line")
+        sed -n 's/^summary: //p' "$work/callgrind.$pid" >>"$work/$1.instr"
+    }
+    # One launch of each first, unrecorded, so that both start with the files in the page cache.
+    "$probe" -- "$floor" >/dev/null
+    "$probe" -- "$program" >/dev/null
+    # Alternating which goes first, so that a drift of the machine weighs on both alike.
+    for ((i = 0; i < launches; i++)); do
+        if ((i % 2 == 0)); then
+            launch floor "$floor" && launch program "$program"
+        else
+            launch program "$program" && launch floor "$floor"
+        fi
+    done
+    for ((i = 0; i < counted; i++)); do
+        count floor "$floor" && count program "$program"
+    done
+    exit 0
+fi
+
+launches=${1:-15}
+counted=${2:-3}
+scripts/install-packages.sh xvfb xauth dbus-daemon dbus-bin valgrind fonts-liberation
+cmake --preset release >/dev/null
+cmake --build --preset release --target korvath-calculator StartupFloor StartupProbe
+program=${STARTUP_PROGRAM:-build/release/ui/korvath-calculator}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+# The same environment for both: a fresh runtime folder, the X platform, and no desktop's settings.
+if ! XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+    dbus-run-session -- bench/startup.sh --inside "$launches" "$counted" "$work" "$program" 2>>"$work/stderr.log"; then
+    echo "startup.sh: the measurement failed; what the programs said:" >&2
+    cat "$work/stderr.log" >&2
+    exit 1
+fi
+
+median() {
+    sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+row() { # label key scale digits
+    local floor program
+    floor=$(median "$work/floor.$2")
+    program=$(median "$work/program.$2")
+    awk -v label="$1" -v f="$floor" -v p="$program" -v s="$3" -v d="$4" \
+        'BEGIN { printf "%-28s %12.*f %12.*f %8.3f\n", label, d, f / s, d, p / s, p / f }'
+}
+echo "Start-up of $program against the floor window, medians"
+echo "($launches timed launches and $counted counted under valgrind of each, alternately, on Xvfb 1024x768x24)"
+printf '%-28s %12s %12s %8s\n' "" floor program ratio
+row "mapped (ms)" mapped_ms 1 1
+row "CPU time to idle (ms)" cpu_ms 1 1
+row "resident when idle (MiB)" rss_kib 1024 1
+row "peak resident (MiB)" hwm_kib 1024 1
+row "instructions (millions)" instr 1000000 2
