@@ -38,18 +38,31 @@ public:
     }
 };
 
+// The lists' style is the application's, installed once before the first list is built, rather than each list's
+// own: a list whose style changes builds its popup there and then, where otherwise it builds it when first opened.
+QWidget *InstallListBelowStyle(QWidget *parent)
+{
+    if (!dynamic_cast<TListBelowStyle *>(QApplication::style()))
+        QApplication::setStyle(new TListBelowStyle);
+    return parent;
+}
+
 } // namespace
 
-TDropDownList::TDropDownList(QWidget *parent) : QComboBox(parent)
+TDropDownList::TDropDownList(QWidget *parent) : QComboBox(InstallListBelowStyle(parent))
 {
-    auto *style = new TListBelowStyle;
-    style->setParent(this);
-    setStyle(style);
     setMaxVisibleItems(8);
-    setItemDelegate(new TFixedHeightDelegate(this));
 }
 
 void TDropDownList::SetItemHeight(int height)
 {
     ItemHeightValue = height;
+}
+
+// The delegate is given as the list first opens, since asking for the list's view builds the popup.
+void TDropDownList::showPopup()
+{
+    if (!dynamic_cast<TFixedHeightDelegate *>(itemDelegate()))
+        setItemDelegate(new TFixedHeightDelegate(this));
+    QComboBox::showPopup();
 }

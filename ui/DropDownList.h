@@ -15,6 +15,8 @@ public:
     int ItemHeight() const { return ItemHeightValue; }
     void SetItemHeight(int height);
 
+    void showPopup() override;
+
 private:
     int ItemHeightValue = 16;
 };
