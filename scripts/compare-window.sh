@@ -38,25 +38,33 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
             sleep 1 # no event tells when the screen has been repainted
             import -window root "$2/$1.png"
         }
+        close() {
+            xdotool key "$1"
+            sleep 0.5
+        }
         xprop -id "$window" _NET_WM_ICON >"$2/icon.txt"
         # The focus starts on the tab strip; Tab then goes to the page'\''s first control, Space opens a list.
         shoot spell-page "$2"
         xdotool key Tab space
         shoot water-list "$2"
-        # Fourteen stops on to the spell list (the disabled field is passed over), fifteen back to the strip.
-        xdotool key Escape $(printf "Tab %.0s" {1..14}) space
+        # Fourteen stops on to the spell list (the disabled field is passed over), fifteen back to the strip. A key
+        # sent while a list is closing can be lost, hence the pauses.
+        close Escape
+        xdotool key $(printf "Tab %.0s" {1..14}) space
         shoot spell-list "$2"
-        xdotool key Escape $(printf "shift+Tab %.0s" {1..15}) Right
+        close Escape
+        xdotool key $(printf "shift+Tab %.0s" {1..15}) Right
         shoot skill-page "$2"
         xdotool key Tab Tab space
         shoot skill-list "$2"
-        xdotool key Escape shift+Tab shift+Tab Right
+        close Escape
+        xdotool key shift+Tab shift+Tab Right
         shoot damage-page "$2"
         xdotool mousemove --window "$window" 50 60
         shoot tooltip "$2"
         xdotool click 1
         shoot message "$2"
-        xdotool key Return
+        close Return
         shoot after-message "$2"
         kill "$pid"
         wait "$pid" || true
