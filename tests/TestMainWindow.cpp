@@ -212,6 +212,9 @@ void TestMainWindow::TextsFitTheirControls()
         const QSize needed = wraps ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
         QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
                  qPrintable(label->objectName()));
+        // No larger either: a one-line label is its text's size, and its text sits where the form's top left says.
+        if (!wraps)
+            QVERIFY2(label->size() == needed, qPrintable(label->objectName()));
     }
     for (const QCheckBox *box : window.findChildren<QCheckBox *>())
         QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->objectName()));

@@ -53,11 +53,13 @@ TMainWindow::~TMainWindow() = default;
 // The sizes in the form are those of the texts in the Windows face; here every text must show whole in whatever
 // face it got. Labels take the size of their text at their left and top (the two help texts keep their boxes and
 // wrap instead); a check box whose text needs more room widens, since this style's box and gap are wider.
+// A label's text is measured once, as its size hint would measure it with no margin, indent or frame: the hint
+// itself lays the text out three times over, for the minimum size as well.
 void TMainWindow::FitControlsToTexts()
 {
     for (QLabel *label : findChildren<QLabel *>()) {
         if (label != Form->ShortHelp1 && label != Form->ShortHelp2 && !qobject_cast<TClickImage *>(label))
-            label->adjustSize();
+            label->resize(label->fontMetrics().size(0, label->text()));
     }
     for (QCheckBox *box : findChildren<QCheckBox *>())
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
