@@ -28,6 +28,8 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
     // The form names the Windows face; Liberation Sans has its metrics closest, where DejaVu Sans would clip.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     Form->setupUi(this);
+    // The window's icon is the header's calculator, the picture already read, rather than the file read again.
+    setWindowIcon(Form->Icon1->pixmap());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
