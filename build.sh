@@ -2,12 +2,13 @@
 # The entry points on Debian 12. Each installs the Debian packages it needs (as root, or through sudo), then
 # configures and builds from scratch where nothing is built yet. Needs nothing but bash and apt.
 #   ./build.sh run       builds optimised and starts the program on this desktop
-#   ./build.sh test      builds everything and passes every test
-#   ./build.sh bench     builds optimised and runs the benchmark of the calculations
+#   ./build.sh test      measures the start-up in brief, then builds everything and passes every test
+#   ./build.sh bench     builds optimised and runs the benchmark of the calculations and the start-up measurement
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation)
+# pkgconf and libxcb1-dev build the start-up probe (bench/StartupProbe.cpp), which watches the X server.
+build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation pkgconf libxcb1-dev)
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)
@@ -22,6 +23,8 @@ run() {
 
 test() {
     scripts/install-packages.sh "${test_packages[@]}"
+    # A benchmark, not a test: it prints its ratios and fails only when it cannot measure.
+    bench/startup.sh 3 1
     # The rules and the window on this machine, then the rules again for 64-bit ARM under qemu.
     cmake --workflow --preset dev
     cmake --workflow --preset aarch64
@@ -32,6 +35,7 @@ bench() {
     cmake --preset release
     cmake --build --preset release --target RulesBenchmark
     build/release/bench/RulesBenchmark
+    bench/startup.sh
 }
 
 case "${1:-}" in
