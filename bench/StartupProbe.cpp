@@ -175,6 +175,8 @@ int main(int argc, char **argv)
             quietSince = Clock::now();
         }
     }
+    if (Exited(pid))
+        Fail("the program ended before it settled");
     const long rss = StatusKib(pid, "VmRSS");
     const long hwm = StatusKib(pid, "VmHWM");
 
