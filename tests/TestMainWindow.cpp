@@ -194,6 +194,8 @@ void TestMainWindow::Frame()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!window.windowIcon().isNull());
+    for (const char *icon : {"Icon1", "Icon2"})
+        QVERIFY2(Child<QLabel>(window, icon)->pixmap().size() == QSize(32, 32), icon);
     const QPoint offCentre = window.frameGeometry().center() - window.screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 8,
              qPrintable(QString("off centre by %1, %2").arg(offCentre.x()).arg(offCentre.y())));

@@ -1,5 +1,6 @@
 #include "ui/ClickImage.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 
 TClickImage::TClickImage(QWidget *parent) : QLabel(parent)
@@ -17,4 +18,11 @@ void TClickImage::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Clicked();
+}
+
+QPixmap ReadPicture(const char *path)
+{
+    QImageReader reader(QString::fromUtf8(path), "xpm");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 
 class TClickImage : public QLabel
 {
@@ -17,3 +18,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+/// Reads one of the form's XPM pictures. The form has its pictures read here because a reader left to guess the
+/// format loads every image plugin of Qt first, to ask each whether it reads XPM.
+QPixmap ReadPicture(const char *path);
