@@ -7,8 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# pkgconf and libxcb1-dev build the start-up probe (bench/StartupProbe.cpp), which watches the X server.
-build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation pkgconf libxcb1-dev)
+# pkgconf, libxcb1-dev and libxcb-damage0-dev build the start-up probe (bench/StartupProbe.cpp), which watches X.
+build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation pkgconf libxcb1-dev libxcb-damage0-dev)
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)

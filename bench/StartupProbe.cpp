@@ -1,10 +1,12 @@
 // Starts a program on the X display and watches it from outside, so the program needs no hook of its own: the time
-// from the launch to its first top-level window being mapped (a MapNotify on the root window), the CPU time it took
-// to settle (no thread ran for a quiet interval), and its resident memory once settled. Then it ends the program with
-// SIGTERM, which runs none of the program's own code, and prints one line:
-//   pid=4321 mapped_ms=12.345 cpu_ms=98.765 rss_kib=54321 hwm_kib=55555
+// from the launch to its first top-level window being mapped (a MapNotify on the root window), the time to the last
+// change of the screen before it settled (a DamageNotify on the root window: the first frame drawn whole), the CPU
+// time it took to settle (no thread ran for a quiet interval), and its resident memory once settled. Then it ends the
+// program with SIGTERM, which runs none of the program's own code, and prints one line:
+//   pid=4321 mapped_ms=12.345 drawn_ms=23.456 cpu_ms=98.765 rss_kib=54321 hwm_kib=55555
 //   StartupProbe [--quiet-ms N] [--timeout-ms N] -- program [arguments...]
-// Times come from CLOCK_MONOTONIC; the map is seen when the X server reports it, within tens of microseconds.
+// Times come from CLOCK_MONOTONIC, taken as the X server's events arrive, within tens of microseconds.
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <cerrno>
@@ -15,10 +17,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -33,6 +33,8 @@ extern char **environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// The time of something not seen yet: the monotonic clock starts long before any program does.
+constexpr Clock::time_point Never{};
 
 struct Options
 {
@@ -106,69 +108,102 @@ bool Exited(pid_t pid)
     return waitpid(pid, &status, WNOHANG) == pid;
 }
 
-// Waits for the first top-level window to be mapped; the root window reports every map of its children.
-std::optional<Clock::time_point> WaitForMap(xcb_connection_t *connection, pid_t pid, Clock::time_point deadline)
+// What the X server tells of the screen: the root window reports every map of a top-level window and, through a
+// damage object, every change of its pixels.
+class TScreenWatch
 {
-    const int fd = xcb_get_file_descriptor(connection);
-    while (Clock::now() < deadline) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
-            const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-                                !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
-            std::free(event);
-            if (mapped)
-                return Clock::now();
-        }
-        if (xcb_connection_has_error(connection))
-            Fail("lost the X connection");
-        if (Exited(pid))
-            Fail("the program ended before it showed a window");
-        pollfd readable{fd, POLLIN, 0};
-        poll(&readable, 1, 50);
+public:
+    TScreenWatch()
+    {
+        Connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(Connection))
+            Fail("cannot open the X display (DISPLAY unset?)");
+        // Kept from the program, which must start as it would from a desktop.
+        fcntl(xcb_get_file_descriptor(Connection), F_SETFD, FD_CLOEXEC);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
+
+        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(Connection, &xcb_damage_id);
+        if (!damage || !damage->present)
+            Fail("the X server has no DAMAGE extension");
+        DamageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
+        std::free(xcb_damage_query_version_reply(
+            Connection, xcb_damage_query_version(Connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+            nullptr));
+        Check(xcb_damage_create_checked(Connection, xcb_generate_id(Connection), root,
+                                        XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES));
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        Check(xcb_change_window_attributes_checked(Connection, root, XCB_CW_EVENT_MASK, &mask));
     }
-    return std::nullopt;
-}
+
+    ~TScreenWatch() { xcb_disconnect(Connection); }
+
+    // Waits up to the given time for the server's events and notes when they came.
+    void Watch(int milliseconds)
+    {
+        pollfd readable{xcb_get_file_descriptor(Connection), POLLIN, 0};
+        poll(&readable, 1, milliseconds);
+        while (xcb_generic_event_t *event = xcb_poll_for_event(Connection)) {
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_MAP_NOTIFY && Mapped == Never &&
+                !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect)
+                Mapped = Clock::now();
+            else if (type == DamageNotify)
+                Drawn = Clock::now();
+            std::free(event);
+        }
+        if (xcb_connection_has_error(Connection))
+            Fail("lost the X connection");
+    }
+
+    Clock::time_point Mapped = Never;
+    Clock::time_point Drawn = Never;
+
+private:
+    // Checked, so the server has taken each request before the program starts.
+    void Check(xcb_void_cookie_t cookie)
+    {
+        if (xcb_generic_error_t *error = xcb_request_check(Connection, cookie)) {
+            std::free(error);
+            Fail("cannot watch the root window");
+        }
+    }
+
+    xcb_connection_t *Connection = nullptr;
+    uint8_t DamageNotify = 0;
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     const Options options = ReadOptions(argc, argv);
-
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection))
-        Fail("cannot open the X display (DISPLAY unset?)");
-    // Kept from the program, which must start as it would from a desktop.
-    fcntl(xcb_get_file_descriptor(connection), F_SETFD, FD_CLOEXEC);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    // Checked, so the server has taken the mask before the program starts.
-    if (xcb_generic_error_t *error = xcb_request_check(
-            connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask))) {
-        std::free(error);
-        Fail("cannot watch the root window");
-    }
+    TScreenWatch screen;
 
     pid_t pid = 0;
     const Clock::time_point launched = Clock::now();
     if (const int error = posix_spawnp(&pid, options.Command[0], nullptr, nullptr, options.Command, environ))
         Fail(std::string("cannot start ") + options.Command[0] + ": " + std::strerror(error));
-
     const Clock::time_point deadline = launched + std::chrono::milliseconds(options.TimeoutMs);
-    const std::optional<Clock::time_point> mapped = WaitForMap(connection, pid, deadline);
-    if (!mapped) {
+    const auto giveUp = [&](const std::string &why) {
         kill(pid, SIGKILL);
-        Fail("no window within the time allowed");
+        Fail(why);
+    };
+
+    while (screen.Mapped == Never) {
+        if (Clock::now() > deadline)
+            giveUp("no window within the time allowed");
+        if (Exited(pid))
+            Fail("the program ended before it showed a window");
+        screen.Watch(50);
     }
 
     // Settled: no thread has run for a whole quiet interval, so the first frame is drawn and nothing is pending.
     std::uint64_t cpu = CpuNanoseconds(pid);
     Clock::time_point quietSince = Clock::now();
     while (Clock::now() - quietSince < std::chrono::milliseconds(options.QuietMs)) {
-        if (Clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            Fail("the program never settled");
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (Clock::now() > deadline)
+            giveUp("the program never settled");
+        screen.Watch(10);
         const std::uint64_t now = CpuNanoseconds(pid);
         if (now != cpu) {
             cpu = now;
@@ -177,6 +212,8 @@ int main(int argc, char **argv)
     }
     if (Exited(pid))
         Fail("the program ended before it settled");
+    if (screen.Drawn == Never)
+        giveUp("the program drew nothing");
     const long rss = StatusKib(pid, "VmRSS");
     const long hwm = StatusKib(pid, "VmHWM");
 
@@ -188,9 +225,9 @@ int main(int argc, char **argv)
     }
     const double cpuMs =
         (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    xcb_disconnect(connection);
 
-    std::printf("pid=%d mapped_ms=%.3f cpu_ms=%.3f rss_kib=%ld hwm_kib=%ld\n", static_cast<int>(pid),
-                MillisecondsBetween(launched, *mapped), cpuMs, rss, hwm);
+    std::printf("pid=%d mapped_ms=%.3f drawn_ms=%.3f cpu_ms=%.3f rss_kib=%ld hwm_kib=%ld\n", static_cast<int>(pid),
+                MillisecondsBetween(launched, screen.Mapped), MillisecondsBetween(launched, screen.Drawn), cpuMs, rss,
+                hwm);
     return 0;
 }

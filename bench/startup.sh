@@ -5,6 +5,8 @@
 # floor) of:
 #   mapped    the time from the launch to the window mapped on the X server (CLOCK_MONOTONIC; the probe sees the
 #             map within tens of microseconds, but a busy machine moves the figure by several per cent);
+#   drawn     the time from the launch to the last change of the screen before the program is idle: its first
+#             frame drawn whole (the server's DAMAGE events on the root window);
 #   cpu       the CPU time of all its threads until the program is idle (no thread ran for 300 ms), as the kernel
 #             sums it for the ended child, in microseconds;
 #   rss, hwm  the resident memory once idle (VmRSS) and its peak (VmHWM);
@@ -28,7 +30,7 @@ if [ "${1:-}" = --inside ]; then
     launch() { # name executable
         local line
         line=$("$probe" -- "$2")
-        for key in mapped_ms cpu_ms rss_kib hwm_kib; do
+        for key in mapped_ms drawn_ms cpu_ms rss_kib hwm_kib; do
             field "$key" <<<"$line" >>"$work/$1.$key"
         done
     }
@@ -58,7 +60,7 @@ fi
 
 launches=${1:-15}
 counted=${2:-3}
-scripts/install-packages.sh xvfb xauth dbus-daemon dbus-bin valgrind fonts-liberation
+scripts/install-packages.sh xvfb xauth dbus-daemon dbus-bin valgrind fonts-liberation pkgconf libxcb1-dev libxcb-damage0-dev
 cmake --preset release >/dev/null
 cmake --build --preset release --target korvath-calculator StartupFloor StartupProbe
 program=${STARTUP_PROGRAM:-build/release/ui/korvath-calculator}
@@ -88,6 +90,7 @@ echo "Start-up of $program against the floor window, medians"
 echo "($launches timed launches and $counted counted under valgrind of each, alternately, on Xvfb 1024x768x24)"
 printf '%-28s %12s %12s %8s\n' "" floor program ratio
 row "mapped (ms)" mapped_ms 1 1
+row "drawn (ms)" drawn_ms 1 1
 row "CPU time to idle (ms)" cpu_ms 1 1
 row "resident when idle (MiB)" rss_kib 1024 1
 row "peak resident (MiB)" hwm_kib 1024 1
