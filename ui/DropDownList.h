@@ -1,5 +1,6 @@
 // A drop-down list of fixed items: nothing chosen at start, no free text, each item its plain text at a fixed
-// height, at most eight shown at once.
+// height, at most eight shown at once. The first list built gives the application a style under which lists open
+// below their box.
 #pragma once
 
 #include <QComboBox>
