@@ -4,7 +4,8 @@
 # environment, and watched from outside by bench/StartupProbe.cpp. It reports medians and their ratio (program /
 # floor) of:
 #   mapped    the time from the launch to the window mapped on the X server (CLOCK_MONOTONIC; the probe sees the
-#             map within tens of microseconds, but a busy machine moves the figure by several per cent);
+#             map within tens of microseconds, but other work on the machine moves the medians by ten per cent and
+#             more: compare runs made in the same conditions, at a quiet time);
 #   drawn     the time from the launch to the last change of the screen before the program is idle: its first
 #             frame drawn whole (the server's DAMAGE events on the root window);
 #   cpu       the CPU time of all its threads until the program is idle (no thread ran for 300 ms), as the kernel
@@ -12,7 +13,7 @@
 #   rss, hwm  the resident memory once idle (VmRSS) and its peak (VmHWM);
 #   instr     the instructions executed from the launch to the idle window, counted under valgrind's callgrind: the
 #             probe ends the program with SIGTERM once it is idle, which runs none of its code, so the count stops
-#             there. Counted rather than timed, it varies by well under 0.1 %.
+#             there. Counted rather than timed, it varies by a few tenths of a per cent at most.
 # A benchmark, not a test: it fails only when it cannot measure.
 #   bench/startup.sh [launches [counted]]     15 timed launches and 3 counted ones of each by default
 #   STARTUP_PROGRAM=path bench/startup.sh     measures another build of the program against the floor
