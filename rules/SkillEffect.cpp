@@ -49,14 +49,16 @@ int LevelIndex(const SkillLevel &level)
 CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request)
 {
     const int level = LevelIndex(request.SkLevel);
-    if (request.SkillName.empty() || level < 0)
-        return CalcOutcome::Ask("Please choose the skill and its current level.");
-    const SkillRow *skill = FindSkill(request.SkillName);
-    if (skill == nullptr) // First Aid: a figure made up for it would read as a meaningful percentage
+    // First Aid is offered but has no base values: a figure made up for it would read as a meaningful percentage.
+    if (request.SkillName == "First Aid" && level >= 0)
         return CalcOutcome::Ask("The effect of First Aid cannot be calculated: the skill has no base values.");
+    const SkillRow *skill = FindSkill(request.SkillName);
+    if (skill == nullptr || level < 0) // a name outside the list is no choice either
+        return CalcOutcome::Ask("Please choose the skill and its current level.");
 
     // The multiplier is rounded to a double, so some values land just below a whole number: 100 × 1.15 shows 114.
-    const double multiplier = (One + Point05 * Extended::FromInteger(request.SkillHeroLvl)).ToDouble();
+    const int heroLevel = SkillEffectRequest::SkillHeroLvlRange.Clamp(request.SkillHeroLvl);
+    const double multiplier = (One + Point05 * Extended::FromInteger(heroLevel)).ToDouble();
     // A base of at most 9 bits times a 53-bit double is exact in 64 bits: one rounding, to the double.
     const double value =
         (Extended::FromInteger(skill->BaseEffects[level]) * Extended::FromDouble(multiplier)).ToDouble();

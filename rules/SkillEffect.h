@@ -7,10 +7,12 @@
 #include <string>
 
 /// The skill page's inputs, each field named after its control; the defaults are the page's start values.
-/// SkillName is one of the page's 13 skill names or empty; SkLevel is "Basic", "Advanced", "Expert" or empty;
-/// SkillHeroLvl lies in 1..99.
+/// SkillName is one of the page's 13 skill names or empty, SkLevel "Basic", "Advanced", "Expert" or empty; any other
+/// text counts as nothing chosen. SkillHeroLvl is brought into its range as the page's field would.
 struct SkillEffectRequest
 {
+    static constexpr FieldRange SkillHeroLvlRange{1, 99};
+
     int SkillHeroLvl = 1;
     std::string SkillName{};
     SkillLevel SkLevel{};

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 struct DamageCase
@@ -34,6 +36,22 @@ const DamageCase DamageCases[] = {
     {"equal skills",
      {.Attack = 5, .MinDmg = 3, .MaxDmg = 3, .Qty = 20, .Defense = 5, .HP = 7},
      "The attacking stack will cause 60 damage, killing 8 enemy creatures.\n"},
+    // Numbers outside the fields' ranges are brought into them before anything is compared or multiplied.
+    {"minimum above the range is still above the maximum",
+     {.MinDmg = 1000, .MaxDmg = 998},
+     "prompt: Minimum damage must be lower than the maximum damage."},
+    {"minimum above maximum, both above the range: equal maxima",
+     {.MinDmg = 5000, .MaxDmg = 2000},
+     "The attacking stack will cause 999 damage, killing 999 enemy creatures.\n"},
+    {"hit points 0 are 1, not a division by zero",
+     {.Qty = 10, .HP = 0},
+     "The attacking stack will cause 10 damage, killing 10 enemy creatures.\n"},
+    {"every number at the largest int: the maxima",
+     {.Attack = INT_MAX, .MinDmg = INT_MAX, .MaxDmg = INT_MAX, .Qty = INT_MAX, .Defense = INT_MAX, .HP = INT_MAX},
+     "The attacking stack will cause 9989001 damage, killing 999 enemy creatures.\n"},
+    {"every number at the smallest int: the minima",
+     {.Attack = INT_MIN, .MinDmg = INT_MIN, .MaxDmg = INT_MIN, .Qty = INT_MIN, .Defense = INT_MIN, .HP = INT_MIN},
+     "The attacking stack will cause 1 damage, killing 1 enemy creatures.\n"},
 };
 
 TEST(Damage, Outcomes)
@@ -93,6 +111,10 @@ TEST(Damage, FactorBounds)
     EXPECT_EQ(AttackDefenseFactor(1, 99), 0.3);
     EXPECT_EQ(AttackDefenseFactor(15, 5), 1.5);
     EXPECT_EQ(AttackDefenseFactor(5, 30), 0.5);
+    // The difference of the two must not overflow at the int limits: they are brought into 1..99 first.
+    EXPECT_EQ(AttackDefenseFactor(INT_MAX, INT_MIN), 4.0);
+    EXPECT_EQ(AttackDefenseFactor(INT_MIN, INT_MAX), 0.3);
+    EXPECT_EQ(AttackDefenseFactor(0, 0), 1.0);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 struct SkillCase
@@ -49,6 +51,22 @@ const SkillCase SkillCases[] = {
     {"5.1 held just below: 254",
      {.SkillHeroLvl = 82, .SkillName = "Archery", .SkLevel = "Expert"},
      "Overall skill effect is 254%.\n"},
+    // Texts outside the lists, and hero levels outside the field's range, which are brought into it.
+    {"a name outside the list is no choice",
+     {.SkillName = "Diplomacy", .SkLevel = "Expert"},
+     "prompt: Please choose the skill and its current level."},
+    {"names are compared exactly",
+     {.SkillName = "estates", .SkLevel = "Expert"},
+     "prompt: Please choose the skill and its current level."},
+    {"hero level 0 is 1",
+     {.SkillHeroLvl = 0, .SkillName = "Archery", .SkLevel = "Basic"},
+     "Overall skill effect is 10%.\n"},
+    {"hero level at the smallest int is 1",
+     {.SkillHeroLvl = INT_MIN, .SkillName = "Estates", .SkLevel = "Expert"},
+     "Your hero will add 525 gold to your treasury every day.\n"},
+    {"hero level at the largest int is 99",
+     {.SkillHeroLvl = INT_MAX, .SkillName = "Navigation", .SkLevel = "Expert"},
+     "Overall skill effect is 892%.\n"},
 };
 
 TEST(SkillEffect, Outcomes)

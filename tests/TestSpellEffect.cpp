@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 struct SpellCase
@@ -100,6 +102,32 @@ const SpellCase SpellCases[] = {
       .HeroLevel = 99,
       .HeroSP = 99},
      "52902 HP\n"}, // 7725 × 1.15 × 3.97 × 1.5 = 52902.73
+    // Texts outside the lists, and numbers outside the fields' ranges, which are brought into them.
+    {"a name outside the list is no spell",
+     {.Spell = "fireball", .Fire = "Expert"},
+     "prompt: Please select the spell."},
+    {"a level outside the list is the lowest column", {.Spell = "Fireball", .Fire = "expert"}, "25 HP\n"},
+    {"spell power 0 is the minimum", {.Spell = "Magic Arrow", .HeroSP = 0}, "20 HP\n"},
+    {"spell power at the largest int is the maximum", {.Spell = "Magic Arrow", .HeroSP = INT_MAX}, "1000 HP\n"},
+    {"summoning at the smallest int", {.Spell = "Summon Air Elemental", .HeroSP = INT_MIN}, "2 elementals\n"},
+    {"summoning at the largest int",
+     {.Spell = "Summon Air Elemental", .Air = "Expert", .HeroSP = INT_MAX},
+     "396 elementals\n"},
+    {"target level 0 is 1, not a division by zero",
+     {.Spell = "Lightning Bolt", .SpellSpec = true, .SpellSpecTargetLevel = 0, .HeroLevel = 10},
+     "45 HP\n"}, // 35 × 1.3
+    {"target level at the smallest int is 1",
+     {.Spell = "Lightning Bolt", .SpellSpec = true, .SpellSpecTargetLevel = INT_MIN, .HeroLevel = 10},
+     "45 HP\n"},
+    {"target level at the largest int is 10",
+     {.Spell = "Lightning Bolt", .SpellSpec = true, .SpellSpecTargetLevel = INT_MAX, .HeroLevel = 10},
+     "36 HP\n"}, // 35 × 1.03
+    {"sorcery specialist at the largest int is level 99",
+     {.Spell = "Fireball", .Sorcery = "Expert", .SorcerySpec = true, .HeroLevel = INT_MAX},
+     "47 HP\n"}, // 25 × (1 + 0.15 × 5.95)
+    {"sorcery specialist at the smallest int is level 1",
+     {.Spell = "Fireball", .Sorcery = "Expert", .SorcerySpec = true, .HeroLevel = INT_MIN},
+     "28 HP\n"}, // 25 × (1 + 0.15 × 1.05)
 };
 
 TEST(SpellEffect, Outcomes)
@@ -116,6 +144,8 @@ TEST(SpellEffect, Factors)
     EXPECT_EQ(SorceryFactor({.Sorcery = "Expert", .SorcerySpec = true, .HeroLevel = 20}), 1.3);
     EXPECT_EQ(SpecialtyFactor(10, 3), 1.1);
     EXPECT_EQ(SpecialtyFactor(12, 4), 1.09);
+    EXPECT_EQ(SpecialtyFactor(10, 0), 1.3);
+    EXPECT_EQ(SpecialtyFactor(INT_MAX, INT_MIN), SpecialtyFactor(99, 1));
     EXPECT_EQ(OrbFactor(MagicSchool::Any, {.AirOrb = true}), 1.5);
     EXPECT_EQ(OrbFactor(MagicSchool::Air, {.WaterOrb = true, .FireOrb = true, .EarthOrb = true}), 1.0);
 }
