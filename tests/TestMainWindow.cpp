@@ -2,6 +2,7 @@
 #include "ui/MainUnit.h"
 #include "ui/SpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,6 +173,8 @@ private slots:
     void FocusOrder();
     void OpenListShowsEightItems_data();
     void OpenListShowsEightItems();
+    void FieldValueForAssistiveTechnology_data();
+    void FieldValueForAssistiveTechnology();
 };
 
 // As the program's start does.
@@ -720,6 +723,65 @@ void TestMainWindow::OpenListShowsEightItems()
     QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(!view->isVisible());
     QCOMPARE(box->currentText(), "");
+}
+
+void TestMainWindow::FieldValueForAssistiveTechnology_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+
+    QTest::newRow("at start") << 0 << "HeroLevel" << QStringList{} << ""
+                              << "1" << 1 << 1 << 99;
+    QTest::newRow("typed 42") << 0 << "HeroLevel" << QStringList{"HeroLevel=42"} << ""
+                              << "42" << 42 << 1 << 99;
+    QTest::newRow("unreadable text reads the minimum") << 0 << "HeroLevel" << QStringList{"HeroLevel=4x"} << ""
+                                                       << "4x" << 1 << 1 << 99;
+    QTest::newRow("stepped up from 7") << 0 << "HeroLevel" << QStringList{"HeroLevel=7"} << "Up"
+                                       << "8" << 8 << 1 << 99;
+    QTest::newRow("stepped down at the minimum") << 0 << "HeroSP" << QStringList{"HeroSP=1"} << "Down"
+                                                 << "1" << 1 << 1 << 99;
+    QTest::newRow("150 becomes the maximum on leaving") << 0 << "HeroLevel" << QStringList{"HeroLevel=150"} << "leave"
+                                                        << "99" << 99 << 1 << 99;
+    QTest::newRow("quantity stepped up at its maximum") << 2 << "Qty" << QStringList{"Qty=9999"} << "Up"
+                                                        << "9999" << 9999 << 1 << 9999;
+    QTest::newRow("set by assistive technology") << 2 << "MinDmg" << QStringList{} << "set 12"
+                                                 << "12" << 12 << 1 << 999;
+}
+
+// A numeric field tells assistive technology its value and its range.
+void TestMainWindow::FieldValueForAssistiveTechnology()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, action);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    auto *spinEdit = Child<TSpinEdit>(window, field);
+    QAccessibleValueInterface *accessible = QAccessible::queryAccessibleInterface(spinEdit)->valueInterface();
+    QVERIFY(accessible != nullptr);
+    QVERIFY(Fill(window, steps));
+    if (action == "Up" || action == "Down")
+        QTest::keyClick(QApplication::focusWidget(), action == "Up" ? Qt::Key_Up : Qt::Key_Down);
+    else if (action == "leave")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else if (action.startsWith("set "))
+        accessible->setCurrentValue(action.section(u' ', 1).toInt());
+    QCOMPARE(spinEdit->text(), shown);
+    QCOMPARE(accessible->currentValue(), QVariant(value));
+    QCOMPARE(accessible->minimumValue(), QVariant(minimum));
+    QCOMPARE(accessible->maximumValue(), QVariant(maximum));
 }
 
 QTEST_MAIN(TestMainWindow)
