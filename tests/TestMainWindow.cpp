@@ -140,6 +140,21 @@ Message AnswerMessage(const std::function<void()> &action, Qt::Key key)
 
 const QString SingleDamageLine = "The attacking stack will cause 1 damage, killing 1 enemy creatures.\n";
 
+// Everything below the interface that assistive technology can give the focus to; the drop-down of a list and its
+// items belong to the list.
+void CollectFocusable(QAccessibleInterface *parent, QList<QAccessibleInterface *> &found)
+{
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface *child = parent->child(index);
+        if (child == nullptr)
+            continue;
+        if (child->state().focusable)
+            found << child;
+        if (child->role() != QAccessible::ComboBox)
+            CollectFocusable(child, found);
+    }
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -173,6 +188,10 @@ private slots:
     void FocusOrder();
     void OpenListShowsEightItems_data();
     void OpenListShowsEightItems();
+    void AccessibleNames_data();
+    void AccessibleNames();
+    void EveryFocusableControlIsNamed();
+    void LevelListsToldApart();
     void FieldValueForAssistiveTechnology_data();
     void FieldValueForAssistiveTechnology();
 };
@@ -723,6 +742,105 @@ void TestMainWindow::OpenListShowsEightItems()
     QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(!view->isVisible());
     QCOMPARE(box->currentText(), "");
+}
+
+void TestMainWindow::AccessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+
+    const auto row = [](const char *control, QAccessible::Role role, const QString &name) {
+        QTest::newRow(control) << control << int(role) << name;
+    };
+    row("Icon1", QAccessible::Graphic, "Information");
+    row("Icon2", QAccessible::Graphic, "Information");
+    row("Modes", QAccessible::Client, "Calculations");
+    row("qt_tabwidget_tabbar", QAccessible::PageTabList, "Spell Effect");
+    row("Water", QAccessible::ComboBox, "Water Magic:");
+    row("Fire", QAccessible::ComboBox, "Fire Magic:");
+    row("Air", QAccessible::ComboBox, "Air Magic:");
+    row("Earth", QAccessible::ComboBox, "Earth Magic:");
+    row("Sorcery", QAccessible::ComboBox, "Sorcery:");
+    row("WaterOrb", QAccessible::CheckBox, "Orb of Driving Rain");
+    row("FireOrb", QAccessible::CheckBox, "Orb of Tempestuous Fire");
+    row("AirOrb", QAccessible::CheckBox, "Orb of Firmament");
+    row("EarthOrb", QAccessible::CheckBox, "Orb of Silt");
+    row("SpellSpec", QAccessible::CheckBox, "Yes, he is a specialist in the spell");
+    row("SpellSpecTargetLevel", QAccessible::SpinBox, "What's the level of the target?");
+    row("SorcerySpec", QAccessible::CheckBox, "Yes, he is a specialist in Sorcery");
+    row("HeroLevel", QAccessible::SpinBox, "Enter hero's level:");
+    row("HeroSP", QAccessible::SpinBox, "Enter hero's Spell Power:");
+    row("Spell", QAccessible::ComboBox, "Spell");
+    row("CalculateSpellBtn", QAccessible::Button, "Calculate");
+    row("SpellResults", QAccessible::EditableText, "Spell effect result");
+    row("SkillHeroLvl", QAccessible::SpinBox, "Hero's level");
+    row("SkillName", QAccessible::ComboBox, "Skill");
+    row("SkLevel", QAccessible::ComboBox, "Skill level");
+    row("SkillCalculateBtn", QAccessible::Button, "Calculate");
+    row("SkillResults", QAccessible::EditableText, "Skill effect result");
+    row("Attack", QAccessible::SpinBox, "Attack:");
+    row("MinDmg", QAccessible::SpinBox, "Min Damage:");
+    row("MaxDmg", QAccessible::SpinBox, "Max Damage:");
+    row("Qty", QAccessible::SpinBox, "Quantity:");
+    row("Defense", QAccessible::SpinBox, "Defense:");
+    row("HP", QAccessible::SpinBox, "Hit Points:");
+    row("DmgCalculateBtn", QAccessible::Button, "Calculate");
+    row("DmgResults", QAccessible::EditableText, "Damage result");
+}
+
+// What a screen reader announces for each control: its role and its name. The labels that name the fields and
+// lists bring no accelerator key with them: no control has one.
+void TestMainWindow::AccessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(Child<QWidget>(window, control));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(int(accessible->role()), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Accelerator), "");
+}
+
+// A control added without a name fails here, on whichever page it is.
+void TestMainWindow::EveryFocusableControlIsNamed()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QList<QAccessibleInterface *> focusable;
+    CollectFocusable(QAccessible::queryAccessibleInterface(&window), focusable);
+    QStringList reached;
+    for (QAccessibleInterface *control : focusable) {
+        const QString object = control->object() != nullptr ? control->object()->objectName() : "an item";
+        const QString parent = control->parent()->object() != nullptr ? control->parent()->object()->objectName() : "";
+        const QString what = QString("%1 (role %2) in %3").arg(object).arg(int(control->role())).arg(parent);
+        QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what + " has no name"));
+        reached << object;
+    }
+    for (const char *last : {"DmgResults", "SkillResults", "SpellResults", "qt_tabwidget_tabbar"})
+        QVERIFY2(reached.contains(last), last);
+}
+
+// Five lists of the same levels, each set to "Expert": each keeps the name of its label, the level is its value.
+void TestMainWindow::LevelListsToldApart()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    const QStringList lists{"Water", "Fire", "Air", "Earth", "Sorcery"};
+    QStringList steps;
+    for (const QString &list : lists)
+        steps << list + "=Expert";
+    QVERIFY(Fill(window, steps));
+    QStringList names;
+    for (const QString &list : lists) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(Child<QWidget>(window, list));
+        names << accessible->text(QAccessible::Name);
+        QCOMPARE(accessible->text(QAccessible::Value), "Expert");
+    }
+    QCOMPARE(names, QStringList({"Water Magic:", "Fire Magic:", "Air Magic:", "Earth Magic:", "Sorcery:"}));
 }
 
 void TestMainWindow::FieldValueForAssistiveTechnology_data()
