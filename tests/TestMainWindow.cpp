@@ -194,6 +194,8 @@ private slots:
     void LevelListsToldApart();
     void FieldValueForAssistiveTechnology_data();
     void FieldValueForAssistiveTechnology();
+    void LongResultShowsFromItsStart_data();
+    void LongResultShowsFromItsStart();
 };
 
 // As the program's start does.
@@ -900,6 +902,52 @@ void TestMainWindow::FieldValueForAssistiveTechnology()
     QCOMPARE(accessible->currentValue(), QVariant(value));
     QCOMPARE(accessible->minimumValue(), QVariant(minimum));
     QCOMPARE(accessible->maximumValue(), QVariant(maximum));
+}
+
+void TestMainWindow::LongResultShowsFromItsStart_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("spell page: elementals, its longest line")
+        << 0 << QStringList{"Air=Expert", "HeroSP=99", "Spell=Summon Air Elemental"} << "396 elementals";
+    QTest::newRow("skill page: Estates, Basic, level 1")
+        << 1 << QStringList{"SkillName=Estates", "SkLevel=Basic"}
+        << "Your hero will add 131 gold to your treasury every day.";
+    QTest::newRow("skill page: Estates, Expert, level 99, its longest line")
+        << 1 << QStringList{"SkillHeroLvl=99", "SkillName=Estates", "SkLevel=Expert"}
+        << "Your hero will add 2975 gold to your treasury every day.";
+    QTest::newRow("damage page: five lines of the largest numbers")
+        << 2 << QStringList{"Attack=99", "MinDmg=998", "MaxDmg=999", "Qty=9999", "HP=1", "Defense=1"}
+        << "Minimum damage: the attacking stack will cause ";
+}
+
+// The start of the result is what the box shows. In the one-line box, moving to the start, as a user would to read
+// it, changes nothing on the screen (a read-only line draws no cursor), and the tooltip holds the whole line; at the
+// top left of the multi-line box is the first character.
+void TestMainWindow::LongResultShowsFromItsStart()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    QVERIFY(Fill(window, steps));
+    QTest::mouseClick(Child<QPushButton>(window, CalculateButtons[page]), Qt::LeftButton);
+    if (page == 2) {
+        auto *box = Child<QPlainTextEdit>(window, "DmgResults");
+        QVERIFY(box->toPlainText().startsWith(expected));
+        QCOMPARE(box->cursorForPosition(QPoint(0, 0)).position(), 0);
+        return;
+    }
+    auto *box = Child<QLineEdit>(window, page == 0 ? "SpellResults" : "SkillResults");
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(box->toolTip(), expected);
+    const QImage shown = box->grab().toImage();
+    QTest::keyClick(box, Qt::Key_Home);
+    QCOMPARE(box->grab().toImage(), shown);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -144,7 +144,12 @@ void TMainWindow::ShowOutcome(const CalcOutcome &outcome, QLineEdit *results)
         ShowMessage(this, QString::fromStdString(outcome.Prompt));
         return;
     }
-    results->setText(QString::fromStdString(outcome.Lines.front()));
+    const QString line = QString::fromStdString(outcome.Lines.front());
+    results->setText(line);
+    // setText leaves the cursor at the end, which scrolls a line longer than the box to its end: it is shown from
+    // its start, as a read-only field shows a line, and whole in the tooltip.
+    results->setCursorPosition(0);
+    results->setToolTip(line);
 }
 
 // The multi-line box holds every line, each ending with a line break.
