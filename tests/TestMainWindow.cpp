@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -188,6 +189,9 @@ private slots:
     void FocusOrder();
     void OpenListShowsEightItems_data();
     void OpenListShowsEightItems();
+    void PlacedOnScreen();
+    void SharpPictures_data();
+    void SharpPictures();
     void AccessibleNames_data();
     void AccessibleNames();
     void EveryFocusableControlIsNamed();
@@ -218,9 +222,6 @@ void TestMainWindow::Frame()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!window.windowIcon().isNull());
-    const QPoint offCentre = window.frameGeometry().center() - window.screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 8,
-             qPrintable(QString("off centre by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(Child<QTabWidget>(window, "Modes")->currentWidget()->objectName(), "SpellTab");
     QCOMPARE(FocusedControl(), "Modes");
 }
@@ -744,6 +745,85 @@ void TestMainWindow::OpenListShowsEightItems()
     QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(!view->isVisible());
     QCOMPARE(box->currentText(), "");
+}
+
+// Centred on the offscreen platform's screen of 800 × 800; at 150 % and 200 % the window is taller than the screen,
+// and its top, where the title bar is, stays at the top of the screen.
+void TestMainWindow::PlacedOnScreen()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QPoint offCentre = frame.center() - area.center();
+    const QString where = QString("frame %1, %2 %3 x %4 on a screen of %5 x %6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    QVERIFY2(qAbs(offCentre.x()) <= 4, qPrintable(where));
+    if (window.devicePixelRatio() == 1)
+        QVERIFY2(qAbs(offCentre.y()) <= 4, qPrintable(where));
+    else
+        QVERIFY2(frame.top() == area.top(), qPrintable(where));
+}
+
+void TestMainWindow::SharpPictures_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("calculator in the header") << "Icon1"
+                                              << ":/icons/calculator.xpm";
+    QTest::newRow("shield in the header") << "Icon2"
+                                          << ":/icons/shield.xpm";
+    QTest::newRow("window icon") << ""
+                                 << ":/icons/calculator.xpm";
+}
+
+// Pixel art stays sharp at every scale: each pixel that a header picture shows is one of the picture's own colours
+// or the window's, where smoothing would blend them, and at a whole scale each pixel of the picture is a square. The
+// window icon has a double-size drawing above 100 %, each pixel a square of 2 × 2, which is not even read at 100 %.
+void TestMainWindow::SharpPictures()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, file);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    const qreal ratio = window.devicePixelRatio();
+    const QImage small = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    if (control.isEmpty()) {
+        const int whole = ratio > 1 ? 2 : 1;
+        QCOMPARE(window.windowIcon().availableSizes().contains(QSize(64, 64)), whole == 2);
+        QImage drawn = window.windowIcon().pixmap(QSize(32, 32), whole).toImage().convertToFormat(QImage::Format_ARGB32);
+        drawn.setDevicePixelRatio(1);
+        QCOMPARE(drawn, small.scaled(small.size() * whole));
+        return;
+    }
+    auto *picture = Child<QLabel>(window, control);
+    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), QSize(32, 32) * ratio);
+    QSet<QRgb> colours{picture->palette().color(picture->backgroundRole()).rgba()};
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            if (qAlpha(small.pixel(x, y)) == 255)
+                colours << small.pixel(x, y);
+        }
+    }
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            QVERIFY2(colours.contains(pixel), qPrintable(QString("a blended colour %1 at %2, %3")
+                                                              .arg(pixel, 8, 16, QChar(u'0'))
+                                                              .arg(x)
+                                                              .arg(y)));
+            const QRgb original = small.pixel(int(x / ratio), int(y / ratio));
+            if (ratio == int(ratio) && qAlpha(original) == 255)
+                QCOMPARE(pixel, original);
+        }
+    }
 }
 
 void TestMainWindow::AccessibleNames_data()

@@ -21,6 +21,16 @@ void PaintAsButtonFace(QWidget *box)
     box->setPalette(palette);
 }
 
+// Centred on the screen; a window taller than the screen (at a large scale) keeps its title bar on it instead.
+void PlaceOnScreen(QWidget &window)
+{
+    const QRect area = window.screen()->availableGeometry();
+    QRect placed = window.rect();
+    placed.moveCenter(area.center());
+    placed.moveTop(std::max(placed.top(), area.top()));
+    window.move(placed.topLeft());
+}
+
 } // namespace
 
 TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_unique<Ui::TMainWindow>())
@@ -35,7 +45,7 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
     PaintAsButtonFace(Form->SkillResults);
     PaintAsButtonFace(Form->DmgResults);
     FitControlsToTexts();
-    move(screen()->availableGeometry().center() - rect().center());
+    PlaceOnScreen(*this);
 
     connect(Form->Icon1, &TClickImage::Clicked, this, &TMainWindow::IconClick);
     connect(Form->Icon2, &TClickImage::Clicked, this, &TMainWindow::IconClick);
