@@ -797,7 +797,8 @@ void TestMainWindow::SharpPictures()
     if (control.isEmpty()) {
         const int whole = ratio > 1 ? 2 : 1;
         QCOMPARE(window.windowIcon().availableSizes().contains(QSize(64, 64)), whole == 2);
-        QImage drawn = window.windowIcon().pixmap(QSize(32, 32), whole).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage drawn =
+            window.windowIcon().pixmap(QSize(32, 32), whole).toImage().convertToFormat(QImage::Format_ARGB32);
         drawn.setDevicePixelRatio(1);
         QCOMPARE(drawn, small.scaled(small.size() * whole));
         return;
@@ -815,10 +816,8 @@ void TestMainWindow::SharpPictures()
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
             const QRgb pixel = drawn.pixel(x, y);
-            QVERIFY2(colours.contains(pixel), qPrintable(QString("a blended colour %1 at %2, %3")
-                                                              .arg(pixel, 8, 16, QChar(u'0'))
-                                                              .arg(x)
-                                                              .arg(y)));
+            QVERIFY2(colours.contains(pixel),
+                     qPrintable(QString("a blended colour %1 at %2, %3").arg(pixel, 8, 16, QChar(u'0')).arg(x).arg(y)));
             const QRgb original = small.pixel(int(x / ratio), int(y / ratio));
             if (ratio == int(ratio) && qAlpha(original) == 255)
                 QCOMPARE(pixel, original);
@@ -992,9 +991,8 @@ void TestMainWindow::LongResultShowsFromItsStart_data()
 
     QTest::newRow("spell page: elementals, its longest line")
         << 0 << QStringList{"Air=Expert", "HeroSP=99", "Spell=Summon Air Elemental"} << "396 elementals";
-    QTest::newRow("skill page: Estates, Basic, level 1")
-        << 1 << QStringList{"SkillName=Estates", "SkLevel=Basic"}
-        << "Your hero will add 131 gold to your treasury every day.";
+    QTest::newRow("skill page: Estates, Basic, level 1") << 1 << QStringList{"SkillName=Estates", "SkLevel=Basic"}
+                                                         << "Your hero will add 131 gold to your treasury every day.";
     QTest::newRow("skill page: Estates, Expert, level 99, its longest line")
         << 1 << QStringList{"SkillHeroLvl=99", "SkillName=Estates", "SkLevel=Expert"}
         << "Your hero will add 2975 gold to your treasury every day.";
