@@ -22,8 +22,10 @@ run() {
 
 test() {
     scripts/install-packages.sh "${test_packages[@]}"
-    # The rules and the window on this machine, then the rules again for 64-bit ARM under qemu.
+    # The rules and the window on this machine, the window as a screen reader finds it, then the rules again for
+    # 64-bit ARM under qemu.
     cmake --workflow --preset dev
+    scripts/accessibility-dump.sh build/dev/ui/korvath-calculator
     cmake --workflow --preset aarch64
 }
 
