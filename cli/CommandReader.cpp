@@ -116,7 +116,8 @@ void CommandReader::Number(const QString &option, FieldRange range, int &field)
         return;
     }
     field = numbers->First;
-    if (numbers->Last > numbers->First)
+    // Any range, 3..3 as well, asks for a table: a script's ranges give the same form whatever their length.
+    if (Parser.value(option).contains(QStringLiteral("..")))
         Axes.push_back({option, numbers->First, numbers->Last, &field});
 }
 

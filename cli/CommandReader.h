@@ -35,7 +35,7 @@ public:
     void Choice(const QString &option, const QStringList &choices, std::string &field);
     /// Which of the choices the option names, several joined by commas; none when the option is absent.
     std::vector<bool> Choices(const QString &option, const QStringList &choices);
-    /// A number into field, or a range that makes field an axis of a table.
+    /// A number into field, or a range a..b that makes field an axis of a table.
     void Number(const QString &option, FieldRange range, int &field);
     /// Two options that a window's page lets be chosen only one at a time.
     void Exclusive(const QString &first, const QString &second);
