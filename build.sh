@@ -3,7 +3,7 @@
 # configures and builds from scratch where nothing is built yet. Needs nothing but bash and apt.
 #   ./build.sh run       builds optimised and starts the program on this desktop
 #   ./build.sh test      builds everything and passes every test
-#   ./build.sh bench     builds optimised and runs the benchmark of the calculations
+#   ./build.sh bench     builds optimised and runs the benchmarks of the calculations and of the tables
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,8 +30,9 @@ test() {
 bench() {
     scripts/install-packages.sh "${bench_packages[@]}"
     cmake --preset release
-    cmake --build --preset release --target RulesBenchmark
+    cmake --build --preset release --target RulesBenchmark korvath-calculator
     build/release/bench/RulesBenchmark
+    bench/table-benchmark.sh build/release/ui/korvath-calculator
 }
 
 case "${1:-}" in
