@@ -11,7 +11,8 @@ build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)
-test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user)
+# man-db brings man, lexgrog and groff, which check the manual page.
+test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user man-db)
 
 run() {
     scripts/install-packages.sh "${run_packages[@]}"
