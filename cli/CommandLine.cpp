@@ -29,6 +29,14 @@ const CommandRow Commands[] = {
     {QStringLiteral("damage"), QStringLiteral("The damage of one stack of creatures against another."), AnswerDamage},
 };
 
+QStringList CommandNames()
+{
+    QStringList names;
+    for (const CommandRow &command : Commands)
+        names.append(command.Name);
+    return names;
+}
+
 int Fail(std::ostream &err, const QString &fault)
 {
     err << (QCoreApplication::applicationName() + QStringLiteral(": ") + fault).toStdString() << '\n';
@@ -38,9 +46,7 @@ int Fail(std::ostream &err, const QString &fault)
 // The first argument names a command: it answers the rest.
 int AnswerCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
 {
-    QStringList names;
-    for (const CommandRow &command : Commands)
-        names.append(command.Name);
+    const QStringList names = CommandNames();
     const QString &name = arguments.at(1);
     const qsizetype index = FindChoice(name, names);
     if (index < 0)
@@ -54,7 +60,7 @@ QString Help(const QCommandLineParser &parser)
     // Qt's first line names the program by its path, and knows nothing of the commands.
     QString help = parser.helpText();
     help.replace(0, help.indexOf(u'\n'),
-                 QStringLiteral("Usage: %1 [options]\n       %1 spell|skill|damage [options]").arg(program));
+                 QStringLiteral("Usage: %1 [options]\n       %1 %2 [options]").arg(program, CommandNames().join(u'|')));
     help += QStringLiteral("\nCommands:\n");
     for (const CommandRow &command : Commands)
         help += QStringLiteral("  %1%2\n").arg(command.Name, -8).arg(command.Summary);

@@ -40,7 +40,7 @@ CommandReader::CommandReader(const QStringList &arguments, const QString &comman
       FormatOption(QStringLiteral("format"),
                    QStringLiteral("csv: a header, then a row of numbers for each answer; text: the answer's lines. "
                                   "Text for a single question and csv for a table when left out."),
-                   QStringLiteral("csv|text")),
+                   Formats.join(u'|')),
       HelpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."))
 {
     // "-power" is read as "--power", rather than as the letters p, o, w, e and r.
