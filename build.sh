@@ -3,7 +3,7 @@
 # configures and builds from scratch where nothing is built yet. Needs nothing but bash and apt.
 #   ./build.sh run       builds optimised and starts the program on this desktop
 #   ./build.sh test      builds everything and passes every test
-#   ./build.sh bench     builds optimised and runs the benchmark of the calculations
+#   ./build.sh bench     builds optimised and runs the benchmarks of the calculations and of the tables
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,7 +11,8 @@ build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)
-test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user)
+# man-db brings man, lexgrog and groff, which check the manual page.
+test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user man-db)
 
 run() {
     scripts/install-packages.sh "${run_packages[@]}"
@@ -32,8 +33,9 @@ test() {
 bench() {
     scripts/install-packages.sh "${bench_packages[@]}"
     cmake --preset release
-    cmake --build --preset release --target RulesBenchmark
+    cmake --build --preset release --target RulesBenchmark korvath-calculator
     build/release/bench/RulesBenchmark
+    bench/table-benchmark.sh build/release/ui/korvath-calculator
 }
 
 case "${1:-}" in

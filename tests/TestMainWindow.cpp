@@ -1,4 +1,6 @@
 // The window driven as a user drives it (clicks, typed text, focus moves, keys) and checked by what it shows.
+#include "rules/SkillEffect.h"
+#include "rules/SpellEffect.h"
 #include "ui/MainUnit.h"
 #include "ui/SpinEdit.h"
 
@@ -200,6 +202,8 @@ private slots:
     void FieldValueForAssistiveTechnology();
     void LongResultShowsFromItsStart_data();
     void LongResultShowsFromItsStart();
+    void ListsOfferTheRulesNames_data();
+    void ListsOfferTheRulesNames();
 };
 
 // As the program's start does.
@@ -1026,6 +1030,37 @@ void TestMainWindow::LongResultShowsFromItsStart()
     const QImage shown = box->grab().toImage();
     QTest::keyClick(box, Qt::Key_Home);
     QCOMPARE(box->grab().toImage(), shown);
+}
+
+// The form's lists and the rules' (which the command line offers) hold the same names in the same order.
+void TestMainWindow::ListsOfferTheRulesNames_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("names");
+
+    const auto texts = [](const auto &names) {
+        QStringList list;
+        for (const std::string_view name : names)
+            list << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        return list;
+    };
+    QTest::newRow("spells") << "Spell" << texts(SpellNames());
+    for (const char *list : {"Water", "Fire", "Air", "Earth", "Sorcery"})
+        QTest::newRow(list) << list << texts(SkillLevelNames);
+    QTest::newRow("skills") << "SkillName" << texts(SkillNames());
+    QTest::newRow("skill levels") << "SkLevel" << texts(SkLevelNames());
+}
+
+void TestMainWindow::ListsOfferTheRulesNames()
+{
+    QFETCH(QString, list);
+    QFETCH(QStringList, names);
+    TMainWindow window;
+    const auto *box = Child<QComboBox>(window, list);
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    QCOMPARE(items, names);
 }
 
 QTEST_MAIN(TestMainWindow)
