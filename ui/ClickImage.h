@@ -17,6 +17,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 /// Reads one of the form's XPM pictures. The form has its pictures read here because a reader left to guess the

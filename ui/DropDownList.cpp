@@ -1,5 +1,8 @@
 #include "ui/DropDownList.h"
 
+#include "ui/AccessibleDropDownList.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -51,6 +54,7 @@ QWidget *InstallListBelowStyle(QWidget *parent)
 
 TDropDownList::TDropDownList(QWidget *parent) : QComboBox(InstallListBelowStyle(parent))
 {
+    QAccessible::installFactory(&AccessibleDropDownList::Create); // Qt keeps one entry however often it is called
     setMaxVisibleItems(8);
 }
 

@@ -21,6 +21,16 @@ void PaintAsButtonFace(QWidget *box)
     box->setPalette(palette);
 }
 
+// Centred on the screen; a window taller than the screen (at a large scale) keeps its title bar on it instead.
+void PlaceOnScreen(QWidget &window)
+{
+    const QRect area = window.screen()->availableGeometry();
+    QRect placed = window.rect();
+    placed.moveCenter(area.center());
+    placed.moveTop(std::max(placed.top(), area.top()));
+    window.move(placed.topLeft());
+}
+
 } // namespace
 
 TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_unique<Ui::TMainWindow>())
@@ -28,8 +38,12 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
     // The form names the Windows face; Liberation Sans has its metrics closest, where DejaVu Sans would clip.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     Form->setupUi(this);
-    // The window's icon is the header's calculator, the picture already read, rather than the file read again.
-    setWindowIcon(Form->Icon1->pixmap());
+    // The window's icon is the header's calculator, the picture already read, rather than the file read again;
+    // above 100 % it has its double-size drawing as well, for the window manager to choose.
+    QIcon icon(Form->Icon1->pixmap());
+    if (qApp->devicePixelRatio() > 1)
+        icon.addPixmap(ReadPicture(":/icons/calculator@2x.xpm"));
+    setWindowIcon(icon);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Button);
@@ -37,7 +51,7 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
     PaintAsButtonFace(Form->SkillResults);
     PaintAsButtonFace(Form->DmgResults);
     FitControlsToTexts();
-    move(screen()->availableGeometry().center() - rect().center());
+    PlaceOnScreen(*this);
 
     connect(Form->Icon1, &TClickImage::Clicked, this, &TMainWindow::IconClick);
     connect(Form->Icon2, &TClickImage::Clicked, this, &TMainWindow::IconClick);
@@ -148,7 +162,12 @@ void TMainWindow::ShowOutcome(const CalcOutcome &outcome, QLineEdit *results)
         ShowMessage(this, QString::fromStdString(outcome.Prompt));
         return;
     }
-    results->setText(QString::fromStdString(outcome.Lines.front()));
+    const QString line = QString::fromStdString(outcome.Lines.front());
+    results->setText(line);
+    // setText leaves the cursor at the end, which scrolls a line longer than the box to its end: it is shown from
+    // its start, as a read-only field shows a line, and whole in the tooltip.
+    results->setCursorPosition(0);
+    results->setToolTip(line);
 }
 
 // The multi-line box holds every line, each ending with a line break.
