@@ -197,23 +197,25 @@ int main(int argc, char **argv)
         screen.Watch(50);
     }
 
-    // Settled: no thread has run for a whole quiet interval, so the first frame is drawn and nothing is pending.
+    // Settled: something is drawn, and neither has a thread run nor has the screen changed for a whole quiet
+    // interval, so the first frame is complete and nothing is pending. A program that waits for a reply (from the
+    // X server, from D-Bus) runs no thread either, hence the drawing too.
     std::uint64_t cpu = CpuNanoseconds(pid);
+    Clock::time_point drawn = screen.Drawn;
     Clock::time_point quietSince = Clock::now();
-    while (Clock::now() - quietSince < std::chrono::milliseconds(options.QuietMs)) {
+    while (screen.Drawn == Never || Clock::now() - quietSince < std::chrono::milliseconds(options.QuietMs)) {
         if (Clock::now() > deadline)
-            giveUp("the program never settled");
+            giveUp(screen.Drawn == Never ? "the program drew nothing" : "the program never settled");
+        if (Exited(pid))
+            Fail("the program ended before it settled");
         screen.Watch(10);
         const std::uint64_t now = CpuNanoseconds(pid);
-        if (now != cpu) {
+        if (now != cpu || screen.Drawn != drawn) {
             cpu = now;
+            drawn = screen.Drawn;
             quietSince = Clock::now();
         }
     }
-    if (Exited(pid))
-        Fail("the program ended before it settled");
-    if (screen.Drawn == Never)
-        giveUp("the program drew nothing");
     const long rss = StatusKib(pid, "VmRSS");
     const long hwm = StatusKib(pid, "VmHWM");
 
