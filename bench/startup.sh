@@ -28,23 +28,30 @@ if [ "${1:-}" = --inside ]; then
     floor=build/release/bench/StartupFloor
     probe=build/release/bench/StartupProbe
     field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
+    # A launch that fails (one in hundreds did, on a busy machine) is run once more; the report tells why.
+    watch() {
+        "$probe" "$@" || {
+            echo retried >>"$work/retried"
+            "$probe" "$@"
+        }
+    }
     launch() { # name executable
         local line
-        line=$("$probe" -- "$2")
+        line=$(watch -- "$2")
         for key in mapped_ms drawn_ms cpu_ms rss_kib hwm_kib; do
             field "$key" <<<"$line" >>"$work/$1.$key"
         done
     }
     count() { # name executable
         local line pid
-        line=$("$probe" --quiet-ms 1000 --timeout-ms 300000 -- \
+        line=$(watch --quiet-ms 1000 --timeout-ms 300000 -- \
             valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.%p" "$2")
         pid=$(field pid <<<"$line")
         sed -n 's/^summary: //p' "$work/callgrind.$pid" >>"$work/$1.instr"
     }
     # One launch of each first, unrecorded, so that both start with the files in the page cache.
-    "$probe" -- "$floor" >/dev/null
-    "$probe" -- "$program" >/dev/null
+    watch -- "$floor" >/dev/null
+    watch -- "$program" >/dev/null
     # Alternating which goes first, so that a drift of the machine weighs on both alike.
     for ((i = 0; i < launches; i++)); do
         if ((i % 2 == 0)); then
@@ -95,4 +102,8 @@ row "drawn (ms)" drawn_ms 1 1
 row "CPU time to idle (ms)" cpu_ms 1 1
 row "resident when idle (MiB)" rss_kib 1024 1
 row "peak resident (MiB)" hwm_kib 1024 1
-row "instructions (millions)" instr 1000000 2
+((counted == 0)) || row "instructions (millions)" instr 1000000 2
+if [ -f "$work/retried" ]; then
+    echo "Launches that failed and were run once more: $(wc -l <"$work/retried"), for:"
+    grep '^StartupProbe:' "$work/stderr.log"
+fi
