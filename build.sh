@@ -22,8 +22,10 @@ run() {
 
 test() {
     scripts/install-packages.sh "${test_packages[@]}"
-    # The rules and the window on this machine, then the rules again for 64-bit ARM under qemu.
+    # The rules and the window on this machine, the same under the address and undefined-behaviour sanitizers, then
+    # the rules again for 64-bit ARM under qemu.
     cmake --workflow --preset dev
+    cmake --workflow --preset sanitize
     cmake --workflow --preset aarch64
 }
 
