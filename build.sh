@@ -11,7 +11,8 @@ build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)
-test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user)
+# The fuzz targets build with clang and its libFuzzer and sanitizer runtimes.
+test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user clang libclang-rt-14-dev)
 
 run() {
     scripts/install-packages.sh "${run_packages[@]}"
@@ -22,10 +23,11 @@ run() {
 
 test() {
     scripts/install-packages.sh "${test_packages[@]}"
-    # The rules and the window on this machine, the same under the address and undefined-behaviour sanitizers, then
-    # the rules again for 64-bit ARM under qemu.
+    # The rules and the window on this machine, the same under the address and undefined-behaviour sanitizers, the
+    # fuzz targets for 30 s each, then the rules again for 64-bit ARM under qemu.
     cmake --workflow --preset dev
     cmake --workflow --preset sanitize
+    scripts/fuzz.sh 30
     cmake --workflow --preset aarch64
 }
 
