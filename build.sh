@@ -3,7 +3,7 @@
 # configures and builds from scratch where nothing is built yet. Needs nothing but bash and apt.
 #   ./build.sh run       builds optimised and starts the program on this desktop
 #   ./build.sh test      builds everything and passes every test
-#   ./build.sh bench     builds optimised and runs the benchmark of the calculations
+#   ./build.sh bench     builds optimised and runs the benchmarks of the calculations and of the tables
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,8 +11,9 @@ build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)
-# The fuzz targets build with clang and its libFuzzer and sanitizer runtimes.
-test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user clang libclang-rt-14-dev)
+# man-db brings man, lexgrog and groff, which check the manual page; the fuzz targets build with clang and its
+# libFuzzer and sanitizer runtimes.
+test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user man-db clang libclang-rt-14-dev)
 
 run() {
     scripts/install-packages.sh "${run_packages[@]}"
@@ -23,9 +24,11 @@ run() {
 
 test() {
     scripts/install-packages.sh "${test_packages[@]}"
-    # The rules and the window on this machine, the same under the address and undefined-behaviour sanitizers, the
-    # fuzz targets for 30 s each, then the rules again for 64-bit ARM under qemu.
+    # The rules and the window on this machine, the window as a screen reader finds it, the rules, the window and
+    # their tests again under the address and undefined-behaviour sanitizers, the fuzz targets for 30 s each, then
+    # the rules again for 64-bit ARM under qemu.
     cmake --workflow --preset dev
+    scripts/accessibility-dump.sh build/dev/ui/korvath-calculator
     cmake --workflow --preset sanitize
     scripts/fuzz.sh 30
     cmake --workflow --preset aarch64
@@ -34,8 +37,9 @@ test() {
 bench() {
     scripts/install-packages.sh "${bench_packages[@]}"
     cmake --preset release
-    cmake --build --preset release --target RulesBenchmark
+    cmake --build --preset release --target RulesBenchmark korvath-calculator
     build/release/bench/RulesBenchmark
+    bench/table-benchmark.sh build/release/ui/korvath-calculator
 }
 
 case "${1:-}" in

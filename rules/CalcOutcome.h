@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 /// The text of a chosen skill level: "None", "Basic", "Advanced", "Expert", or empty when nothing is chosen.
 using SkillLevel = std::string;
+
+/// The level texts the spell page's lists offer, lowest first.
+inline constexpr std::string_view SkillLevelNames[] = {"None", "Basic", "Advanced", "Expert"};
 
 /// Either a prompt for a message box (a missing or inconsistent input), or result lines; an empty line is a line.
 struct CalcOutcome

@@ -5,6 +5,8 @@
 #include "rules/CalcOutcome.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 /// The skill page's inputs, each field named after its control; the defaults are the page's start values.
 /// SkillName is one of the page's 13 skill names or empty, SkLevel "Basic", "Advanced", "Expert" or empty; any other
@@ -17,6 +19,12 @@ struct SkillEffectRequest
     std::string SkillName{};
     SkillLevel SkLevel{};
 };
+
+/// The skill names, in the order the page lists them.
+std::vector<std::string_view> SkillNames();
+
+/// The levels the page offers: "Basic", "Advanced", "Expert".
+std::vector<std::string_view> SkLevelNames();
 
 /// A prompt while the skill or its level is missing, or for a skill without base values; otherwise one line.
 CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request);

@@ -92,6 +92,14 @@ Column ChooseColumn(MagicSchool school, const SpellEffectRequest &request)
 
 } // namespace
 
+std::vector<std::string_view> SpellNames()
+{
+    std::vector<std::string_view> names;
+    for (const SpellRow &spell : Spells)
+        names.push_back(spell.Name);
+    return names;
+}
+
 double SorceryFactor(const SpellEffectRequest &request)
 {
     Extended perLevel; // the bonus of the Sorcery level

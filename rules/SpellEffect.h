@@ -5,6 +5,8 @@
 #include "rules/CalcOutcome.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 /// The spell page's inputs, each field named after its control; the defaults are the page's start values.
 /// Spell is one of the spell names or empty (any other text is no spell); a level text other than "Advanced" or
@@ -34,6 +36,9 @@ struct SpellEffectRequest
 
 /// The school a spell belongs to; Any is Magic Arrow's, which every school and every orb counts for.
 enum class MagicSchool { Water, Fire, Air, Earth, Any };
+
+/// The spell names, in the order the page lists them.
+std::vector<std::string_view> SpellNames();
 
 /// "Please select the spell." without a spell; otherwise one line, a whole number and " HP" or " elementals".
 CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request);

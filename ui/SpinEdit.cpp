@@ -2,10 +2,19 @@
 
 #include "ui/FieldText.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 TSpinEdit::TSpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 {
+    // Typing, the arrows and leaving the field all change the value through the text; assistive technology is
+    // told so and asks for the value again. Without a listener the event would only build an interface for nothing.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent event(this, Value());
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void TSpinEdit::SetMinimum(int minimum)
