@@ -11,7 +11,9 @@ build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)
-test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user)
+# MinGW's windres and preprocessor compile the Windows version record, to check it.
+test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user
+    binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32)
 
 run() {
     scripts/install-packages.sh "${run_packages[@]}"
