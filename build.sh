@@ -4,13 +4,17 @@
 #   ./build.sh run       builds optimised and starts the program on this desktop
 #   ./build.sh test      builds everything and passes every test
 #   ./build.sh bench     builds optimised and runs the benchmark of the calculations
+#   ./build.sh package   builds optimised and makes the Debian package in build/package
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation)
+# The icons are drawn with rsvg-convert and ImageMagick, the manual page is the program's --help through help2man.
+build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation librsvg2-bin imagemagick help2man)
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)
+# CPack finds the package's libraries with file and dpkg-shlibdeps.
+package_packages=("${build_packages[@]}" libbenchmark-dev dpkg-dev file)
 # MinGW's windres and preprocessor compile the Windows version record, to check it.
 test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user
     binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32)
@@ -27,6 +31,9 @@ test() {
     # The rules and the window on this machine, then the rules again for 64-bit ARM under qemu.
     cmake --workflow --preset dev
     cmake --workflow --preset aarch64
+    # The package is checked from its file, without installing it.
+    package
+    scripts/check-package.sh build/package/*.deb
 }
 
 bench() {
@@ -36,10 +43,17 @@ bench() {
     build/release/bench/RulesBenchmark
 }
 
+package() {
+    scripts/install-packages.sh "${package_packages[@]}"
+    # Only this version's package is left in build/package.
+    rm -rf build/package
+    cmake --workflow --preset package
+}
+
 case "${1:-}" in
-run | test | bench) "$1" ;;
+run | test | bench | package) "$1" ;;
 *)
-    echo "usage: ./build.sh run|test|bench" >&2
+    echo "usage: ./build.sh run|test|bench|package" >&2
     exit 2
     ;;
 esac
