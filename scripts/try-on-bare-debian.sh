@@ -5,9 +5,9 @@
 #   scripts/try-on-bare-debian.sh readme BASE DIR USER  copy BASE to DIR with a clone of this branch, then run the
 #                                                       README's two commands there as USER (root, or a new user
 #                                                       with sudo)
-#   scripts/try-on-bare-debian.sh package BASE DIR DEB  copy BASE to DIR, install DEB with apt, find it in the menu,
-#                                                       start it from its Exec line under Xvfb, purge it, and
-#                                                       compare the file lists before and after
+#   scripts/try-on-bare-debian.sh package BASE DIR DEB  copy BASE to DIR, install DEB with apt, purge it and compare
+#                                                       the file lists before and after; install it again, find it
+#                                                       in the menu and start it from its Exec line under Xvfb
 set -euo pipefail
 repository=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -85,17 +85,20 @@ package() {
     echo "--- libraries the program and Qt's X11 platform plugin cannot find (none expected):"
     in_chroot "$dir" bash -c 'ldd /usr/bin/korvath-calculator \
         /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so | grep "not found" || true'
+    in_chroot "$dir" dpkg --listfiles korvath-calculator | sort >"$dir.package-files"
     echo "--- apt purge korvath-calculator, then autoremove --purge of what it pulled in"
     in_chroot "$dir" apt-get purge -y -qq korvath-calculator | tail -1
     in_chroot "$dir" apt-get autoremove --purge -y -qq | tail -1
     list_files "$dir" >"$dir.after-purge"
-    echo "--- files that differ from the bare system (none expected):"
+    echo "--- the package's own files and folders still there (none expected):"
+    comm -12 "$dir.package-files" "$dir.after-purge" | grep -vxF -f "$dir.before" || echo "(none)"
+    echo "--- files that differ from the bare system, left by what the package pulled in:"
     diff "$dir.before" "$dir.after-purge" && echo "(none)"
 
+    # The tools come after the first install, so that they could not have brought what the package lacks.
     echo "--- the menu and the window: a menu parser, Xvfb and xprop, then the package again"
     in_chroot "$dir" apt-get install -y -qq python3-xdg lxmenu-data xvfb xauth x11-utils xdotool imagemagick \
         >/dev/null
-    list_files "$dir" >"$dir.before-second"
     in_chroot "$dir" bash -c "cd /root && apt-get install -y -qq ./$name" | tail -1
     in_chroot "$dir" python3 -c '
 import xdg.Menu
@@ -104,7 +107,7 @@ def find(menu, path):
     for entry in menu.getEntries():
         if isinstance(entry, xdg.Menu.Menu):
             find(entry, path + [entry.getName()])
-        elif entry.DesktopFileID == "org.korvath.Calculator.desktop":
+        elif isinstance(entry, xdg.Menu.MenuEntry) and entry.DesktopFileID == "org.korvath.Calculator.desktop":
             desktop = entry.DesktopEntry
             print("menu:", " > ".join(path), "> " + desktop.getName())
             print("Exec=" + desktop.getExec())
@@ -127,11 +130,6 @@ find(xdg.Menu.parse("/etc/xdg/menus/lxde-applications.menu"), [])
     grep -q "\"$wm_class\"\$" "$dir.wm-class" && echo "WM_CLASS matches StartupWMClass"
     cp "$dir/tmp/window.png" "$dir.window.png"
     echo "--- the screen: $dir.window.png"
-    in_chroot "$dir" apt-get purge -y -qq korvath-calculator | tail -1
-    in_chroot "$dir" apt-get autoremove --purge -y -qq | tail -1
-    list_files "$dir" >"$dir.after-second-purge"
-    echo "--- files that differ from before the second install (none expected):"
-    diff "$dir.before-second" "$dir.after-second-purge" && echo "(none)"
 }
 
 case "${1:-}" in
@@ -139,7 +137,7 @@ base) base "$2" ;;
 readme) readme "$2" "$3" "$4" ;;
 package) package "$2" "$3" "$(realpath "$4")" ;;
 *)
-    sed -n '2,11p' "$0" >&2
+    sed -n '2,10p' "$0" >&2
     exit 2
     ;;
 esac
