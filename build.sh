@@ -3,20 +3,21 @@
 # configures and builds from scratch where nothing is built yet. Needs nothing but bash and apt.
 #   ./build.sh run       builds optimised and starts the program on this desktop
 #   ./build.sh test      builds everything and passes every test
-#   ./build.sh bench     builds optimised and runs the benchmark of the calculations
+#   ./build.sh bench     builds optimised and runs the benchmarks of the calculations and of the tables
 #   ./build.sh package   builds optimised and makes the Debian package in build/package
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# The icons are drawn with rsvg-convert and ImageMagick, the manual page is the program's --help through help2man.
-build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation librsvg2-bin imagemagick help2man)
+# The icons are drawn with rsvg-convert and ImageMagick.
+build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation librsvg2-bin imagemagick)
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)
 # CPack finds the package's libraries with file and dpkg-shlibdeps.
 package_packages=("${build_packages[@]}" libbenchmark-dev dpkg-dev file)
-# MinGW's windres and preprocessor compile the Windows version record, to check it.
-test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user
+# man-db brings man, lexgrog and groff, which check the manual page. MinGW's windres and preprocessor compile the
+# Windows version record, to check it.
+test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user man-db
     binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32)
 
 run() {
@@ -28,8 +29,10 @@ run() {
 
 test() {
     scripts/install-packages.sh "${test_packages[@]}"
-    # The rules and the window on this machine, then the rules again for 64-bit ARM under qemu.
+    # The rules and the window on this machine, the window as a screen reader finds it, then the rules again for
+    # 64-bit ARM under qemu.
     cmake --workflow --preset dev
+    scripts/accessibility-dump.sh build/dev/ui/korvath-calculator
     cmake --workflow --preset aarch64
     # The package is checked from its file, without installing it.
     package
@@ -39,8 +42,9 @@ test() {
 bench() {
     scripts/install-packages.sh "${bench_packages[@]}"
     cmake --preset release
-    cmake --build --preset release --target RulesBenchmark
+    cmake --build --preset release --target RulesBenchmark korvath-calculator
     build/release/bench/RulesBenchmark
+    bench/table-benchmark.sh build/release/ui/korvath-calculator
 }
 
 package() {

@@ -39,6 +39,8 @@ std::string DamageLine(std::string_view lead, double damage, int hitPoints, std:
 
 double AttackDefenseFactor(int attack, int defense)
 {
+    attack = DamageRequest::AttackRange.Clamp(attack);
+    defense = DamageRequest::DefenseRange.Clamp(defense);
     if (attack >= defense) {
         const double factor = (One + Point05 * Extended::FromInteger(attack - defense)).ToDouble();
         return factor > 4.0 ? 4.0 : factor;
@@ -50,22 +52,27 @@ double AttackDefenseFactor(int attack, int defense)
 
 CalcOutcome CalculateDamage(const DamageRequest &request)
 {
-    if (request.MinDmg > request.MaxDmg)
+    // Within the ranges the products stay below 10^7 and no divisor is 0.
+    const int minDmg = DamageRequest::MinDmgRange.Clamp(request.MinDmg);
+    const int maxDmg = DamageRequest::MaxDmgRange.Clamp(request.MaxDmg);
+    const int quantity = DamageRequest::QtyRange.Clamp(request.Qty);
+    const int hitPoints = DamageRequest::HPRange.Clamp(request.HP);
+    if (minDmg > maxDmg)
         return CalcOutcome::Ask("Minimum damage must be lower than the maximum damage.");
 
     const double factor = AttackDefenseFactor(request.Attack, request.Defense);
-    if (request.MinDmg == request.MaxDmg) {
-        const double total = StackDamage(factor, request.MinDmg, request.Qty);
-        return CalcOutcome::Answer({DamageLine("The attacking stack will cause ", total, request.HP, ".")});
+    if (minDmg == maxDmg) {
+        const double total = StackDamage(factor, minDmg, quantity);
+        return CalcOutcome::Answer({DamageLine("The attacking stack will cause ", total, hitPoints, ".")});
     }
-    const double low = StackDamage(factor, request.MinDmg, request.Qty);
-    const double high = StackDamage(factor, request.MaxDmg, request.Qty);
+    const double low = StackDamage(factor, minDmg, quantity);
+    const double high = StackDamage(factor, maxDmg, quantity);
     const double average = ((Extended::FromDouble(low) + Extended::FromDouble(high)) / Two).ToDouble();
     return CalcOutcome::Answer({
-        DamageLine("Minimum damage: the attacking stack will cause ", low, request.HP, ";"),
+        DamageLine("Minimum damage: the attacking stack will cause ", low, hitPoints, ";"),
         "",
-        DamageLine("Average damage: the attacking stack will cause ", average, request.HP, ";"),
+        DamageLine("Average damage: the attacking stack will cause ", average, hitPoints, ";"),
         "",
-        DamageLine("Maximum damage: the attacking stack will cause ", high, request.HP, "."),
+        DamageLine("Maximum damage: the attacking stack will cause ", high, hitPoints, "."),
     });
 }

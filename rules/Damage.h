@@ -5,9 +5,16 @@
 #include "rules/CalcOutcome.h"
 
 /// The damage page's inputs, each field named after its control; the defaults are the page's start values.
-/// Attack and Defense lie in 1..99, MinDmg and MaxDmg in 1..999, Qty and HP in 1..9999.
+/// The numbers are brought into their ranges as the page's fields would, before MinDmg and MaxDmg are compared.
 struct DamageRequest
 {
+    static constexpr FieldRange AttackRange{1, 99};
+    static constexpr FieldRange MinDmgRange{1, 999};
+    static constexpr FieldRange MaxDmgRange{1, 999};
+    static constexpr FieldRange QtyRange{1, 9999};
+    static constexpr FieldRange DefenseRange{1, 99};
+    static constexpr FieldRange HPRange{1, 9999};
+
     int Attack = 1;
     int MinDmg = 1;
     int MaxDmg = 1;
@@ -20,5 +27,6 @@ struct DamageRequest
 /// empty, average, empty, maximum).
 CalcOutcome CalculateDamage(const DamageRequest &request);
 
-/// 1 + 0.05 per point of attack above defence (at most 4), or 1 − 0.02 per point below (at least 0.3).
+/// 1 + 0.05 per point of attack above defence (at most 4), or 1 − 0.02 per point below (at least 0.3); both are
+/// brought into their ranges first.
 double AttackDefenseFactor(int attack, int defense);

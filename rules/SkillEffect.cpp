@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -11,16 +12,21 @@ namespace {
 struct SkillRow
 {
     std::string_view Name;
-    std::array<int, 3> BaseEffects; // at "Basic", "Advanced", "Expert"
+    std::optional<std::array<int, 3>> BaseEffects; // by the index into SkLevels
 };
 
-// Percentages, except Estates, which is gold per day. First Aid has no base values and so no row.
+// In the order the page lists them. Percentages, except Estates, which is gold per day. First Aid is offered but
+// has no base values.
 constexpr SkillRow Skills[] = {
-    {"Armorer", {5, 10, 15}},       {"Offense", {10, 20, 30}},       {"Logistics", {10, 20, 30}},
-    {"Navigation", {50, 100, 150}}, {"Intelligence", {25, 50, 100}}, {"Sorcery", {5, 10, 15}},
-    {"Necromancy", {10, 20, 30}},   {"Archery", {10, 25, 50}},       {"Eagle Eye", {40, 50, 60}},
-    {"Estates", {125, 250, 500}},   {"Learning", {5, 10, 15}},       {"Resistance", {5, 10, 20}},
+    {"Armorer", {{5, 10, 15}}},       {"Offense", {{10, 20, 30}}},       {"Logistics", {{10, 20, 30}}},
+    {"Navigation", {{50, 100, 150}}}, {"Intelligence", {{25, 50, 100}}}, {"Sorcery", {{5, 10, 15}}},
+    {"Necromancy", {{10, 20, 30}}},   {"Archery", {{10, 25, 50}}},       {"Eagle Eye", {{40, 50, 60}}},
+    {"First Aid", std::nullopt},      {"Estates", {{125, 250, 500}}},    {"Learning", {{5, 10, 15}}},
+    {"Resistance", {{5, 10, 20}}},
 };
+
+// The levels the page offers; "None" is not one of them.
+constexpr std::string_view SkLevels[] = {"Basic", "Advanced", "Expert"};
 
 constexpr Extended One = Extended::FromInteger(1);
 constexpr Extended Point05 = Extended::Decimal(5, 100);
@@ -32,34 +38,44 @@ const SkillRow *FindSkill(std::string_view name)
     return row == std::end(Skills) ? nullptr : row;
 }
 
-// The index into BaseEffects, or -1 when no level is chosen.
+// The index into SkLevels, or -1 when no level is chosen.
 int LevelIndex(const SkillLevel &level)
 {
-    if (level == "Basic")
-        return 0;
-    if (level == "Advanced")
-        return 1;
-    if (level == "Expert")
-        return 2;
-    return -1;
+    const auto found = std::find(std::begin(SkLevels), std::end(SkLevels), level);
+    return found == std::end(SkLevels) ? -1 : static_cast<int>(found - std::begin(SkLevels));
 }
 
 } // namespace
 
+std::vector<std::string_view> SkillNames()
+{
+    std::vector<std::string_view> names;
+    for (const SkillRow &skill : Skills)
+        names.push_back(skill.Name);
+    return names;
+}
+
+std::vector<std::string_view> SkLevelNames()
+{
+    return {std::begin(SkLevels), std::end(SkLevels)};
+}
+
 CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request)
 {
     const int level = LevelIndex(request.SkLevel);
-    if (request.SkillName.empty() || level < 0)
-        return CalcOutcome::Ask("Please choose the skill and its current level.");
     const SkillRow *skill = FindSkill(request.SkillName);
-    if (skill == nullptr) // First Aid: a figure made up for it would read as a meaningful percentage
+    if (skill == nullptr || level < 0) // a name outside the list is no choice either
+        return CalcOutcome::Ask("Please choose the skill and its current level.");
+    // First Aid is offered but has no base values: a figure made up for it would read as a meaningful percentage.
+    if (!skill->BaseEffects)
         return CalcOutcome::Ask("The effect of First Aid cannot be calculated: the skill has no base values.");
 
     // The multiplier is rounded to a double, so some values land just below a whole number: 100 × 1.15 shows 114.
-    const double multiplier = (One + Point05 * Extended::FromInteger(request.SkillHeroLvl)).ToDouble();
+    const int heroLevel = SkillEffectRequest::SkillHeroLvlRange.Clamp(request.SkillHeroLvl);
+    const double multiplier = (One + Point05 * Extended::FromInteger(heroLevel)).ToDouble();
     // A base of at most 9 bits times a 53-bit double is exact in 64 bits: one rounding, to the double.
     const double value =
-        (Extended::FromInteger(skill->BaseEffects[level]) * Extended::FromDouble(multiplier)).ToDouble();
+        (Extended::FromInteger((*skill->BaseEffects)[level]) * Extended::FromDouble(multiplier)).ToDouble();
     const std::string whole = RenderWhole(value);
     if (skill->Name == "Estates")
         return CalcOutcome::Answer({"Your hero will add " + whole + " gold to your treasury every day."});

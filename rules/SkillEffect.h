@@ -5,16 +5,26 @@
 #include "rules/CalcOutcome.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 /// The skill page's inputs, each field named after its control; the defaults are the page's start values.
-/// SkillName is one of the page's 13 skill names or empty; SkLevel is "Basic", "Advanced", "Expert" or empty;
-/// SkillHeroLvl lies in 1..99.
+/// SkillName is one of the page's 13 skill names or empty, SkLevel "Basic", "Advanced", "Expert" or empty; any other
+/// text counts as nothing chosen. SkillHeroLvl is brought into its range as the page's field would.
 struct SkillEffectRequest
 {
+    static constexpr FieldRange SkillHeroLvlRange{1, 99};
+
     int SkillHeroLvl = 1;
     std::string SkillName{};
     SkillLevel SkLevel{};
 };
+
+/// The skill names, in the order the page lists them.
+std::vector<std::string_view> SkillNames();
+
+/// The levels the page offers: "Basic", "Advanced", "Expert".
+std::vector<std::string_view> SkLevelNames();
 
 /// A prompt while the skill or its level is missing, or for a skill without base values; otherwise one line.
 CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request);

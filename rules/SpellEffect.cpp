@@ -92,6 +92,14 @@ Column ChooseColumn(MagicSchool school, const SpellEffectRequest &request)
 
 } // namespace
 
+std::vector<std::string_view> SpellNames()
+{
+    std::vector<std::string_view> names;
+    for (const SpellRow &spell : Spells)
+        names.push_back(spell.Name);
+    return names;
+}
+
 double SorceryFactor(const SpellEffectRequest &request)
 {
     Extended perLevel; // the bonus of the Sorcery level
@@ -105,8 +113,10 @@ double SorceryFactor(const SpellEffectRequest &request)
         return 1.0;
     Extended specialist = One;
     // k is rounded to a double before use; kept extended it turns 468 into 469.
-    if (request.SorcerySpec)
-        specialist = Extended::FromDouble((One + Point05 * Extended::FromInteger(request.HeroLevel)).ToDouble());
+    if (request.SorcerySpec) {
+        const int heroLevel = SpellEffectRequest::HeroLevelRange.Clamp(request.HeroLevel);
+        specialist = Extended::FromDouble((One + Point05 * Extended::FromInteger(heroLevel)).ToDouble());
+    }
     return (One + perLevel * specialist).ToDouble();
 }
 
@@ -121,23 +131,26 @@ double OrbFactor(MagicSchool school, const SpellEffectRequest &request)
 
 double SpecialtyFactor(int heroLevel, int targetLevel)
 {
-    const Extended ratio = Extended::FromInteger(heroLevel) / Extended::FromInteger(targetLevel);
+    // The target level is a divisor: below 1 it would divide by zero or turn the bonus into a loss.
+    const Extended ratio = Extended::FromInteger(SpellEffectRequest::HeroLevelRange.Clamp(heroLevel)) /
+                           Extended::FromInteger(SpellEffectRequest::SpellSpecTargetLevelRange.Clamp(targetLevel));
     return (One + Point03 * ratio).ToDouble();
 }
 
 CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request)
 {
     const SpellRow *spell = FindSpell(request.Spell);
-    if (spell == nullptr) // no spell chosen: the list offers nothing but the table's names
+    if (spell == nullptr) // no spell chosen: the list offers nothing but the table's names, and no other is a spell
         return CalcOutcome::Ask("Please select the spell.");
 
     const Column column = ChooseColumn(spell->School, request);
+    const int heroSP = SpellEffectRequest::HeroSPRange.Clamp(request.HeroSP);
     if (spell->Kind == SpellKind::Summoning) {
-        const int elementals = SummoningCoefficients[column] * request.HeroSP;
+        const int elementals = SummoningCoefficients[column] * heroSP;
         return CalcOutcome::Answer({std::to_string(elementals) + " elementals"});
     }
 
-    const int base = spell->Coefficient * request.HeroSP + spell->Addends[column];
+    const int base = spell->Coefficient * heroSP + spell->Addends[column];
     double sorcery = 1.0, specialty = 1.0, orb = 1.0;
     // Other-effect spells keep all three factors at 1: their specialty factor is computed for damage spells only.
     if (spell->Kind == SpellKind::Damage) {

@@ -5,11 +5,18 @@
 #include "rules/CalcOutcome.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 /// The spell page's inputs, each field named after its control; the defaults are the page's start values.
-/// Spell is one of the spell names or empty; the numbers lie in 1..99 (SpellSpecTargetLevel in 1..10).
+/// Spell is one of the spell names or empty (any other text is no spell); a level text other than "Advanced" or
+/// "Expert" counts as the lowest. The numbers are brought into their ranges as the page's fields would.
 struct SpellEffectRequest
 {
+    static constexpr FieldRange SpellSpecTargetLevelRange{1, 10};
+    static constexpr FieldRange HeroLevelRange{1, 99};
+    static constexpr FieldRange HeroSPRange{1, 99};
+
     std::string Spell{};
     SkillLevel Water{};
     SkillLevel Fire{};
@@ -30,10 +37,13 @@ struct SpellEffectRequest
 /// The school a spell belongs to; Any is Magic Arrow's, which every school and every orb counts for.
 enum class MagicSchool { Water, Fire, Air, Earth, Any };
 
+/// The spell names, in the order the page lists them.
+std::vector<std::string_view> SpellNames();
+
 /// "Please select the spell." without a spell; otherwise one line, a whole number and " HP" or " elementals".
 CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request);
 
-// The three factors of a damage spell, each held as a double.
+// The three factors of a damage spell, each held as a double; the levels are brought into their ranges first.
 double SorceryFactor(const SpellEffectRequest &request);
 double OrbFactor(MagicSchool school, const SpellEffectRequest &request);
 double SpecialtyFactor(int heroLevel, int targetLevel);

@@ -46,6 +46,7 @@ expected_files=(
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     "usr/share/man/man1/$package.1.gz"
+    "usr/share/bash-completion/completions/$package"
     "usr/share/doc/$package/copyright"
     "usr/share/doc/$package/changelog.gz"
 )
@@ -56,7 +57,7 @@ done
 if ! diff -u <(printf '%s\n' "${expected_files[@]}" | sort) <(cd "$root" && find . ! -type d | sed 's|^\./||' | sort); then
     fail "the package's files differ from the list above (- expected, + packaged)"
 fi
-pass "the package holds the program, its manual, desktop entry, metainfo, icons, copyright and changelog for $id"
+pass "the package holds the program, its manual, completion, desktop entry, metainfo, icons, copyright and changelog for $id"
 
 for size in "${icon_sizes[@]}"; do
     icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Photographs the window as the program draws it on a plain X server, into screenshots/: the three pages as they
-# start, and README.png, the Spell Effect page after a calculation typed in with the keys.
+# start (spell-effect, skill-effect, damage) and after a calculation typed in with the keys (spell-result, which is
+# also README.png; skill-result, a line longer than its box; damage-result, five lines). Then the same at 150 % and
+# 200 % (QT_SCALE_FACTOR; files ending -150 and -200) and in the dark palette of GNOME's Adwaita theme (-dark).
 #   scripts/screenshots.sh [path/to/korvath-calculator]     (default: the release build, built first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-packages.sh xvfb xauth imagemagick xdotool fonts-liberation
+scripts/install-packages.sh xvfb xauth imagemagick xdotool fonts-liberation qt6-gtk-platformtheme
 program=${1:-}
 if [ -z "$program" ]; then
     cmake --preset release >/dev/null
@@ -13,27 +15,49 @@ if [ -z "$program" ]; then
 fi
 mkdir -p screenshots
 export PROGRAM=$program
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    set -euo pipefail
-    "$PROGRAM" &
-    program_pid=$!
-    trap "kill $program_pid" EXIT
-    window=$(xdotool search --sync --onlyvisible --name "Korvath Calculator" | head -1)
-    # Without a window manager nothing gives the window the keyboard, so it is given explicitly.
-    xdotool windowfocus --sync "$window"
-    shoot() {
-        sleep 1 # no event tells when the window has been repainted
-        import -window "$window" "screenshots/$1.png"
-    }
-    # The focus starts on the tab strip, where Right and Left turn the pages.
-    shoot spell-effect
-    xdotool key Right
-    shoot skill-effect
-    xdotool key Right
-    shoot damage
-    # Expert Fire Magic, the Orb of Tempestuous Fire, spell power 5, Fireball, then Enter on Calculate.
-    xdotool key Left Left Tab Tab End Tab Tab Tab Tab Tab space Tab Tab Tab Tab Tab Tab
-    xdotool key ctrl+a 5 Tab Tab Home Down Down Down Down shift+Tab Return
-    shoot README
-'
+
+# photograph SUFFIX SCREEN [VARIABLE=value...]: one run of the program with the variables set, on a screen of that
+# size, every picture named with the suffix.
+photograph() {
+    local suffix=$1 screen=$2
+    shift 2
+    SUFFIX=$suffix env "$@" xvfb-run -a -s "-screen 0 ${screen}x24" bash -c '
+        set -euo pipefail
+        "$PROGRAM" &
+        program_pid=$!
+        trap "kill $program_pid" EXIT
+        window=$(xdotool search --sync --onlyvisible --name "Korvath Calculator" | head -1)
+        # Without a window manager nothing gives the window the keyboard, so it is given explicitly.
+        xdotool windowfocus --sync "$window"
+        shoot() {
+            sleep 1 # no event tells when the window has been repainted
+            import -window "$window" "screenshots/$1$SUFFIX.png"
+        }
+        # The focus starts on the tab strip, where Right and Left turn the pages.
+        shoot spell-effect
+        xdotool key Right
+        shoot skill-effect
+        xdotool key Right
+        shoot damage
+        # Expert Fire Magic, the Orb of Tempestuous Fire, spell power 5, Fireball, then Enter on Calculate.
+        xdotool key Left Left Tab Tab End Tab Tab Tab Tab Tab space Tab Tab Tab Tab Tab Tab
+        xdotool key ctrl+a 5 Tab Tab Home Down Down Down Down shift+Tab Return
+        shoot spell-result
+        # Back to the tab strip, then Estates (the eleventh skill) at Basic, then Enter on Calculate.
+        xdotool key Tab Tab Tab Right Tab Tab Home Down Down Down Down Down Down Down Down Down Down Tab Home Tab Return
+        shoot skill-result
+        # Back to the tab strip, then maximum damage 4, then Enter on Calculate.
+        xdotool key Tab Tab Right Tab Tab Tab 4 Tab Tab Tab Tab Return
+        shoot damage-result
+    '
+}
+
+photograph "" 1024x768
+cp screenshots/spell-result.png screenshots/README.png
+# The window at 200 % is 1422 × 1118 pixels: the screen is large enough to photograph it whole.
+photograph -150 1600x1200 QT_SCALE_FACTOR=1.5
+photograph -200 1600x1200 QT_SCALE_FACTOR=2
+# The dark palette a GNOME user gets with the Adwaita-dark theme for legacy applications: Qt reads it through its
+# GTK 3 platform theme (qt6-gtk-platformtheme), here asked for directly.
+photograph -dark 1024x768 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 ls screenshots/*.png

@@ -1,4 +1,5 @@
-// The program started from a terminal: what it prints and the status it ends with, with and without a display.
+// The program started from a terminal: what it prints and the status it ends with, with and without a display:
+// its own options, the questions of the three commands, their tables, and bad input.
 #include <QProcess>
 #include <QtTest>
 
@@ -9,6 +10,17 @@ class TestCommandLine : public QObject
 private slots:
     void Answers_data();
     void Answers();
+    void Questions_data();
+    void Questions();
+    void Tables_data();
+    void Tables();
+    void Faults_data();
+    void Faults();
+
+private:
+    void RunRow();
+    void Run(const QStringList &arguments, const QStringList &environment, int exitStatus, const QString &output,
+             const QString &errors);
 };
 
 void TestCommandLine::Answers_data()
@@ -26,24 +38,302 @@ void TestCommandLine::Answers_data()
     QTest::newRow("--version") << QStringList{"--version"} << noServer << 0 << version << "";
     QTest::newRow("-v") << QStringList{"-v"} << noServer << 0 << version << "";
     QTest::newRow("--help") << QStringList{"--help"} << noServer << 0
-                            << "Usage: " CALC_PROGRAM " [options]\n"
-                               "Korvath Calculator: without arguments, it opens its window.\n"
+                            << "Usage: korvath-calculator [options]\n"
+                               "       korvath-calculator spell|skill|damage [options]\n"
+                               "Without arguments, korvath-calculator opens its window;\n"
+                               "with a command, it answers in the terminal.\n"
                                "\n"
                                "Options:\n"
                                "  -h, --help     Show this help.\n"
                                "  -v, --version  Show the program's name and version.\n"
+                               "\n"
+                               "Commands:\n"
+                               "  spell   The effect of a spell cast by a hero.\n"
+                               "  skill   The bonus of a secondary-skill specialist.\n"
+                               "  damage  The damage of one stack of creatures against another.\n"
+                               "\n"
+                               "'korvath-calculator COMMAND --help' lists the command's options.\n"
                             << "";
+    QTest::newRow("a command's help")
+        << QStringList{"damage", "--help"} << noServer << 0
+        << "Usage: korvath-calculator damage [options]\n"
+           "A stack's damage to another and the creatures it kills, as on the Damage page.\n"
+           "\n"
+           "Options:\n"
+           "  --attack <n>         The attack skill of the attacking creatures, 1 to 99; 1\n"
+           "                       when left out.\n"
+           "  --min <n>            The minimum damage of one attacking creature, 1 to 999;\n"
+           "                       1 when left out.\n"
+           "  --max <n>            The maximum damage of one attacking creature, 1 to 999;\n"
+           "                       1 when left out.\n"
+           "  --quantity <n>       The number of creatures in the attacking stack, 1 to\n"
+           "                       9999; 1 when left out.\n"
+           "  --defense <n>        The defense skill of the defending creatures, 1 to 99; 1\n"
+           "                       when left out.\n"
+           "  --hp <n>             The hit points of one defending creature, 1 to 9999; 1\n"
+           "                       when left out.\n"
+           "  --format <csv|text>  csv: a header, then a row of numbers for each answer;\n"
+           "                       text: the answer's lines. Text for a single question and\n"
+           "                       csv for a table when left out.\n"
+           "  -h, --help           Show this help.\n"
+           "\n"
+           "Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
+           "a row for each combination, the last range on the command line varying fastest;\n"
+           "a table holds at most 1000000 rows.\n"
+           "Exit status: 0 for an answer, 1 for bad input, 2 for a prompt (a missing or\n"
+           "inconsistent choice). A single question prints its prompt to standard error; a\n"
+           "table gives it in the row it belongs to.\n"
+        << "";
     QTest::newRow("unknown option") << QStringList{"--colour"} << noServer << 1 << ""
-                                    << "korvath-calculator: Unknown option 'colour'.\n";
+                                    << "korvath-calculator: unknown option '--colour'; see 'korvath-calculator "
+                                       "--help'.\n";
+    QTest::newRow("misspelt option") << QStringList{"--verison"} << noServer << 1 << ""
+                                     << "korvath-calculator: unknown option '--verison'; did you mean '--version'?\n";
     QTest::newRow("an end of options, then nothing") << QStringList{"--"} << noServer << 1 << ""
                                                      << "korvath-calculator: nothing to do; try --help.\n";
-    QTest::newRow("unexpected argument") << QStringList{"fireball"} << noServer << 1 << ""
-                                         << "korvath-calculator: unexpected argument 'fireball'.\n";
+    QTest::newRow("unknown command") << QStringList{"fireball"} << noServer << 1 << ""
+                                     << "korvath-calculator: 'fireball' is not a command; choose spell, skill or "
+                                        "damage.\n";
+    QTest::newRow("misspelt command") << QStringList{"damgae", "--hp", "3"} << noServer << 1 << ""
+                                      << "korvath-calculator: 'damgae' is not a command; did you mean 'damage'?\n";
+    QTest::newRow("a command after an option") << QStringList{"--version", "spell"} << noServer << 1 << ""
+                                               << "korvath-calculator: unexpected argument 'spell'.\n";
     QTest::newRow("no X display") << QStringList{} << noServer + QStringList{"QT_QPA_PLATFORM=xcb"} << 1 << ""
                                   << noDisplay;
     QTest::newRow("no Wayland compositor")
         << QStringList{} << noServer + QStringList{"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=" + QDir::tempPath()}
         << 1 << "" << noDisplay;
+}
+
+// One question, as the page's result box or message box would answer it.
+void TestCommandLine::Questions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("the documented fireball")
+        << QStringList{"spell", "--spell", "Fireball", "--fire", "Expert", "--orb", "fire", "--power", "5"} << 0
+        << "165 HP\n"
+        << "";
+    QTest::newRow("names in any case: magic arrow takes the best school")
+        << QStringList{"spell", "--spell", "magic arrow", "--water", "advanced", "--fire", "EXPERT"} << 0 << "40 HP\n"
+        << "";
+    QTest::newRow("orbs joined by commas")
+        << QStringList{"spell", "--spell", "Fireball", "--orb", "water,fire"} << 0 << "37 HP\n"
+        << "";
+    QTest::newRow("option=value") << QStringList{"spell", "--spell=Ice Bolt", "--water=Basic", "--power=3"} << 0
+                                  << "70 HP\n"
+                                  << "";
+    QTest::newRow("spell specialist against a level-2 target")
+        << QStringList{"spell", "--spell", "Lightning Bolt", "--spell-specialist", "2", "--level", "10"} << 0
+        << "40 HP\n"
+        << "";
+    QTest::newRow("sorcery specialist: 149.5 shows 149")
+        << QStringList{"spell",   "--spell", "Fireball", "--sorcery", "Expert", "--sorcery-specialist",
+                       "--level", "20",      "--power",  "10"}
+        << 0 << "149 HP\n"
+        << "";
+    QTest::newRow("summoning") << QStringList{"spell",   "--spell", "Summon Water Elemental", "--water", "Advanced",
+                                              "--power", "10"}
+                               << 0 << "30 elementals\n"
+                               << "";
+    QTest::newRow("no spell is a prompt") << QStringList{"spell", "--fire", "Expert"} << 2 << ""
+                                          << "Please select the spell.\n";
+    QTest::newRow("estates") << QStringList{"skill", "--skill", "Estates", "--skill-level", "Expert"} << 0
+                             << "Your hero will add 525 gold to your treasury every day.\n"
+                             << "";
+    QTest::newRow("offense at level 5") << QStringList{"skill",    "--skill", "offense", "--skill-level",
+                                                       "Advanced", "--level", "5"}
+                                        << 0 << "Overall skill effect is 25%.\n"
+                                        << "";
+    QTest::newRow("a skill without its level is a prompt") << QStringList{"skill", "--skill", "Archery"} << 2 << ""
+                                                           << "Please choose the skill and its current level.\n";
+    QTest::newRow("first aid is a prompt")
+        << QStringList{"skill", "--skill", "First Aid", "--skill-level", "Basic"} << 2 << ""
+        << "The effect of First Aid cannot be calculated: the skill has no base values.\n";
+    QTest::newRow("damage at start") << QStringList{"damage"} << 0
+                                     << "The attacking stack will cause 1 damage, killing 1 enemy creatures.\n"
+                                     << "";
+    QTest::newRow("damage range gives three values")
+        << QStringList{"damage",     "--attack", "10",        "--min", "2",    "--max", "4",
+                       "--quantity", "10",       "--defense", "5",     "--hp", "10"}
+        << 0
+        << "Minimum damage: the attacking stack will cause 25 damage, killing 2 enemy creatures;\n"
+           "\n"
+           "Average damage: the attacking stack will cause 37 damage, killing 3 enemy creatures;\n"
+           "\n"
+           "Maximum damage: the attacking stack will cause 50 damage, killing 5 enemy creatures.\n"
+        << "";
+    QTest::newRow("minimum above maximum is a prompt") << QStringList{"damage", "--min", "5", "--max", "3"} << 2 << ""
+                                                       << "Minimum damage must be lower than the maximum damage.\n";
+    QTest::newRow("one question as csv") << QStringList{"skill", "--skill",  "Archery", "--skill-level",
+                                                        "Basic", "--format", "csv"}
+                                         << 0 << "effect,unit,prompt\n10,%,\n"
+                                         << "";
+    QTest::newRow("one prompt as csv") << QStringList{"damage", "--min", "4", "--max", "3", "--format", "CSV"} << 2
+                                       << "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,"
+                                          "prompt\n"
+                                          ",,,,,,Minimum damage must be lower than the maximum damage.\n"
+                                       << "";
+}
+
+// Ranges: one row for each combination, as CSV or as the lines, the last range on the command line fastest.
+void TestCommandLine::Tables_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    QTest::newRow("spell power 1 to 3") << QStringList{"spell",  "--spell", "Fireball", "--fire",
+                                                       "Expert", "--power", "1..3"}
+                                        << 0 << "power,effect,unit,prompt\n1,70,HP,\n2,80,HP,\n3,90,HP,\n"
+                                        << "";
+    QTest::newRow("a range of one number is still a table")
+        << QStringList{"spell", "--spell", "Cure", "--power", "3..3"} << 0 << "power,effect,unit,prompt\n3,25,HP,\n"
+        << "";
+    QTest::newRow("gold by hero level") << QStringList{"skill", "--skill", "Estates", "--skill-level",
+                                                       "Basic", "--level", "3..4"}
+                                        << 0 << "level,effect,unit,prompt\n3,143,gold,\n4,150,gold,\n"
+                                        << "";
+    QTest::newRow("two ranges, the hit points fastest")
+        << QStringList{"damage", "--min", "3", "--max", "3", "--quantity", "1..2", "--hp", "1..2"} << 0
+        << "quantity,hp,min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
+           "1,1,3,3,3,3,3,3,\n"
+           "1,2,3,1,3,1,3,1,\n"
+           "2,1,6,6,6,6,6,6,\n"
+           "2,2,6,3,6,3,6,3,\n"
+        << "";
+    QTest::newRow("two ranges, the quantity fastest")
+        << QStringList{"damage", "--hp", "1..2", "--min", "3", "--max", "3", "--quantity", "1..2"} << 0
+        << "hp,quantity,min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
+           "1,1,3,3,3,3,3,3,\n"
+           "1,2,6,6,6,6,6,6,\n"
+           "2,1,3,1,3,1,3,1,\n"
+           "2,2,6,3,6,3,6,3,\n"
+        << "";
+    QTest::newRow("minimum, average and maximum")
+        << QStringList{"damage",     "--attack", "10",        "--min", "2",    "--max", "4",
+                       "--quantity", "10",       "--defense", "5",     "--hp", "9..10"}
+        << 0
+        << "hp,min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
+           "9,25,2,37,4,50,5,\n"
+           "10,25,2,37,3,50,5,\n"
+        << "";
+    QTest::newRow("prompts fill their rows") << QStringList{"damage", "--min", "1..3", "--max", "2"} << 2
+                                             << "min,min_damage,min_kills,average_damage,average_kills,max_damage,"
+                                                "max_kills,prompt\n"
+                                                "1,1,1,1,1,2,2,\n"
+                                                "2,2,2,2,2,2,2,\n"
+                                                "3,,,,,,,Minimum damage must be lower than the maximum damage.\n"
+                                             << "";
+    QTest::newRow("as text") << QStringList{"spell",  "--spell",  "Summon Fire Elemental",
+                                            "--fire", "Expert",   "--power",
+                                            "1..2",   "--format", "text"}
+                             << 0 << "--power 1\n4 elementals\n--power 2\n8 elementals\n"
+                             << "";
+    QTest::newRow("as text with prompts")
+        << QStringList{"skill", "--skill", "Archery", "--level", "1..2", "--format", "text"} << 2
+        << "--level 1\nPlease choose the skill and its current level.\n"
+           "--level 2\nPlease choose the skill and its current level.\n"
+        << "";
+    QTest::newRow("as text, two ranges")
+        << QStringList{"damage", "--min", "1..2", "--max", "2", "--quantity", "3..4", "--format", "text"} << 0
+        << "--min 1 --quantity 3\n"
+           "Minimum damage: the attacking stack will cause 3 damage, killing 3 enemy creatures;\n"
+           "\n"
+           "Average damage: the attacking stack will cause 4 damage, killing 4 enemy creatures;\n"
+           "\n"
+           "Maximum damage: the attacking stack will cause 6 damage, killing 6 enemy creatures.\n"
+           "--min 1 --quantity 4\n"
+           "Minimum damage: the attacking stack will cause 4 damage, killing 4 enemy creatures;\n"
+           "\n"
+           "Average damage: the attacking stack will cause 6 damage, killing 6 enemy creatures;\n"
+           "\n"
+           "Maximum damage: the attacking stack will cause 8 damage, killing 8 enemy creatures.\n"
+           "--min 2 --quantity 3\n"
+           "The attacking stack will cause 6 damage, killing 6 enemy creatures.\n"
+           "--min 2 --quantity 4\n"
+           "The attacking stack will cause 8 damage, killing 8 enemy creatures.\n"
+        << "";
+}
+
+// Bad input: one line naming the option and what it takes, status 1, and nothing on standard output.
+void TestCommandLine::Faults_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    const auto fault = [](const char *name, const QStringList &arguments, const QString &line) {
+        QTest::newRow(name) << arguments << 1 << QString() << "korvath-calculator: " + line + "\n";
+    };
+    fault("below the range", {"spell", "--power", "0"},
+          "--power: '0' is not a whole number from 1 to 99, nor a range a..b of them.");
+    fault("above the range", {"damage", "--quantity", "10000"},
+          "--quantity: '10000' is not a whole number from 1 to 9999, nor a range a..b of them.");
+    fault("target level above 10", {"spell", "--spell-specialist", "11"},
+          "--spell-specialist: '11' is not a whole number from 1 to 10, nor a range a..b of them.");
+    fault("beyond any int", {"skill", "--level", "99999999999"},
+          "--level: '99999999999' is not a whole number from 1 to 99, nor a range a..b of them.");
+    fault("a negative number", {"damage", "--hp=-3"},
+          "--hp: '-3' is not a whole number from 1 to 9999, nor a range a..b of them.");
+    fault("a sign", {"damage", "--hp", "+3"},
+          "--hp: '+3' is not a whole number from 1 to 9999, nor a range a..b of them.");
+    fault("a fraction", {"damage", "--attack", "2.5"},
+          "--attack: '2.5' is not a whole number from 1 to 99, nor a range a..b of them.");
+    fault("a blank", {"damage", "--attack", " 2"},
+          "--attack: ' 2' is not a whole number from 1 to 99, nor a range a..b of them.");
+    fault("a range without its end", {"spell", "--power", "1.."},
+          "--power: '1..' is not a whole number from 1 to 99, nor a range a..b of them.");
+    fault("a range of three dots", {"spell", "--power", "1...4"},
+          "--power: '1...4' is not a whole number from 1 to 99, nor a range a..b of them.");
+    fault("a range reaching out of the field", {"spell", "--level", "90..100"},
+          "--level: '90..100' is not a whole number from 1 to 99, nor a range a..b of them.");
+    fault("a range running backwards", {"damage", "--min", "5..1"},
+          "--min: the range '5..1' runs backwards; write 1..5.");
+    fault("a misspelt spell", {"spell", "--spell", "Firebal"},
+          "--spell: 'Firebal' is not a choice; did you mean 'Fireball'?");
+    fault("a misspelling close to two spells", {"spell", "--spell", "summon fir elemental"},
+          "--spell: 'summon fir elemental' is not a choice; did you mean 'Summon Air Elemental' or 'Summon Fire "
+          "Elemental'?");
+    fault("a name far from every spell", {"spell", "--spell", "Haste"},
+          "--spell: 'Haste' is not a choice; choose Magic Arrow, Ice Bolt, Lightning Bolt, Chain Lightning, "
+          "Fireball, Inferno, Armageddon, Implosion, Destroy Undead, Death Ripple, Fire Wall, Hypnotise, "
+          "Summon Air Elemental, Summon Water Elemental, Summon Fire Elemental, Summon Earth Elemental, "
+          "Animate Dead, Meteor Shower, Resurrection, Land Mine, Cure or Frost Ring.");
+    fault("letters swapped in a level", {"spell", "--fire", "Expret"},
+          "--fire: 'Expret' is not a choice; did you mean 'Expert'?");
+    fault("the skill page offers no None", {"skill", "--skill-level", "None"},
+          "--skill-level: 'None' is not a choice; choose Basic, Advanced or Expert.");
+    fault("a misspelt skill", {"skill", "--skill", "Eagle Ey"},
+          "--skill: 'Eagle Ey' is not a choice; did you mean 'Eagle Eye'?");
+    fault("an orb of no school", {"spell", "--orb", "fire,wter"},
+          "--orb: 'wter' is not a choice; did you mean 'water'?");
+    fault("an unknown format", {"spell", "--format", "json"}, "--format: 'json' is not a choice; choose csv or text.");
+    fault("both specialties", {"spell", "--spell-specialist", "3", "--sorcery-specialist"},
+          "--spell-specialist and --sorcery-specialist exclude each other; choose one.");
+    fault("a repeated number", {"spell", "--power", "3", "--power=4"}, "--power: given more than once.");
+    fault("a repeated flag", {"spell", "--sorcery-specialist", "--sorcery-specialist"},
+          "--sorcery-specialist: given more than once.");
+    fault("a misspelt option", {"damage", "--quantiy", "3"}, "unknown option '--quantiy'; did you mean '--quantity'?");
+    fault("an option of another command", {"skill", "--power", "3"},
+          "unknown option '--power'; see 'korvath-calculator skill --help'.");
+    fault("a missing value", {"damage", "--hp"}, "Missing value after '--hp'.");
+    fault("a value for a flag", {"spell", "--sorcery-specialist=yes"},
+          "Unexpected value after '--sorcery-specialist'.");
+    fault("an argument that is no option", {"spell", "Fireball"}, "unexpected argument 'Fireball'.");
+    fault("a table over the limit", {"damage", "--quantity", "1..1000", "--hp", "1..1001"},
+          "the ranges make 1001000 rows; a table holds at most 1000000.");
+    fault("the widest table",
+          {"damage", "--attack", "1..99", "--min", "1..999", "--max", "1..999", "--quantity", "1..9999", "--defense",
+           "1..99", "--hp", "1..9999"},
+          "the ranges make 977945161725387801 rows; a table holds at most 1000000."); // 99² × 999² × 9999²
+    fault("a fault after a valid range prints no rows", {"damage", "--quantity", "1..5", "--hp", "0"},
+          "--hp: '0' is not a whole number from 1 to 9999, nor a range a..b of them.");
 }
 
 void TestCommandLine::Answers()
@@ -53,6 +343,37 @@ void TestCommandLine::Answers()
     QFETCH(int, exitStatus);
     QFETCH(QString, output);
     QFETCH(QString, errors);
+    Run(arguments, environment, exitStatus, output, errors);
+}
+
+void TestCommandLine::Questions()
+{
+    RunRow();
+}
+
+void TestCommandLine::Tables()
+{
+    RunRow();
+}
+
+void TestCommandLine::Faults()
+{
+    RunRow();
+}
+
+// A row of arguments, exit status, output and errors, run without a display.
+void TestCommandLine::RunRow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    Run(arguments, {"DISPLAY", "WAYLAND_DISPLAY"}, exitStatus, output, errors);
+}
+
+void TestCommandLine::Run(const QStringList &arguments, const QStringList &environment, int exitStatus,
+                          const QString &output, const QString &errors)
+{
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const QString &variable : environment) {
         if (variable.contains(u'='))

@@ -1,40 +1,19 @@
 #include "rules/Damage.h"
 
+#include "tests/DamageCases.h"
 #include "tests/Describe.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <climits>
 
-struct DamageCase
-{
-    const char *Name;
-    DamageRequest Request;
-    const char *Expected;
-};
+namespace {
 
 std::string OneLine(const char *damage, const char *kills)
 {
     return std::string("The attacking stack will cause ") + damage + " damage, killing " + kills +
            " enemy creatures.\n";
 }
-
-const DamageCase DamageCases[] = {
-    {"minimum above maximum",
-     {.MinDmg = 4, .MaxDmg = 3},
-     "prompt: Minimum damage must be lower than the maximum damage."},
-    {"at start", {}, "The attacking stack will cause 1 damage, killing 1 enemy creatures.\n"},
-    {"damage range gives three values",
-     {.Attack = 10, .MinDmg = 2, .MaxDmg = 4, .Qty = 10, .Defense = 5, .HP = 10},
-     "Minimum damage: the attacking stack will cause 25 damage, killing 2 enemy creatures;\n"
-     "\n"
-     "Average damage: the attacking stack will cause 37 damage, killing 3 enemy creatures;\n"
-     "\n"
-     "Maximum damage: the attacking stack will cause 50 damage, killing 5 enemy creatures.\n"},
-    {"equal skills",
-     {.Attack = 5, .MinDmg = 3, .MaxDmg = 3, .Qty = 20, .Defense = 5, .HP = 7},
-     "The attacking stack will cause 60 damage, killing 8 enemy creatures.\n"},
-};
 
 TEST(Damage, Outcomes)
 {
@@ -43,40 +22,6 @@ TEST(Damage, Outcomes)
         EXPECT_EQ(Describe(CalculateDamage(row.Request)), row.Expected);
     }
 }
-
-// Single-value damage rows, where the factor's rounding decides the numbers.
-struct SingleCase
-{
-    const char *Name;
-    DamageRequest Request;
-    const char *Damage;
-    const char *Kills;
-};
-
-const SingleCase SingleCases[] = {
-    {"floor", {.Attack = 1, .Qty = 100, .Defense = 99}, "30", "30"},
-    {"cap", {.Attack = 99, .Qty = 100, .Defense = 1}, "400", "400"},
-    {"exactly at the floor", {.Attack = 1, .Qty = 10, .Defense = 36}, "3", "3"},
-    {"one point above the floor", {.Attack = 1, .Qty = 100, .Defense = 35}, "32", "32"},
-    {"exactly at the cap", {.Attack = 61, .Qty = 10, .Defense = 1}, "40", "40"},
-    {"0.58 held just below", {.Attack = 1, .MinDmg = 5, .MaxDmg = 5, .Qty = 10, .Defense = 22}, "28", "28"},
-    {"0.32 held just above: plain doubles give 7",
-     {.Attack = 1, .MinDmg = 5, .MaxDmg = 5, .Qty = 5, .Defense = 35},
-     "8",
-     "8"},
-    {"two roundings of 3 x 3415 x 1.4",
-     {.Attack = 9, .MinDmg = 3, .MaxDmg = 3, .Qty = 3415, .Defense = 1},
-     "14343",
-     "14343"},
-    {"1.4 held just below: 62 not 63",
-     {.Attack = 9, .MinDmg = 5, .MaxDmg = 5, .Qty = 9, .Defense = 1, .HP = 7},
-     "62",
-     "8"},
-    {"largest stack",
-     {.Attack = 99, .MinDmg = 999, .MaxDmg = 999, .Qty = 9999, .Defense = 1, .HP = 9999},
-     "39956004",
-     "3996"},
-};
 
 TEST(Damage, SingleValue)
 {
@@ -93,6 +38,10 @@ TEST(Damage, FactorBounds)
     EXPECT_EQ(AttackDefenseFactor(1, 99), 0.3);
     EXPECT_EQ(AttackDefenseFactor(15, 5), 1.5);
     EXPECT_EQ(AttackDefenseFactor(5, 30), 0.5);
+    // The difference of the two must not overflow at the int limits: they are brought into 1..99 first.
+    EXPECT_EQ(AttackDefenseFactor(INT_MAX, INT_MIN), 4.0);
+    EXPECT_EQ(AttackDefenseFactor(INT_MIN, INT_MAX), 0.3);
+    EXPECT_EQ(AttackDefenseFactor(0, 0), 1.0);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 // The window driven as a user drives it (clicks, typed text, focus moves, keys) and checked by what it shows.
+#include "rules/SkillEffect.h"
+#include "rules/SpellEffect.h"
 #include "ui/MainUnit.h"
 #include "ui/SpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -139,6 +143,21 @@ Message AnswerMessage(const std::function<void()> &action, Qt::Key key)
 
 const QString SingleDamageLine = "The attacking stack will cause 1 damage, killing 1 enemy creatures.\n";
 
+// Everything below the interface that assistive technology can give the focus to; the drop-down of a list and its
+// items belong to the list.
+void CollectFocusable(QAccessibleInterface *parent, QList<QAccessibleInterface *> &found)
+{
+    for (int index = 0; index < parent->childCount(); ++index) {
+        QAccessibleInterface *child = parent->child(index);
+        if (child == nullptr)
+            continue;
+        if (child->state().focusable)
+            found << child;
+        if (child->role() != QAccessible::ComboBox)
+            CollectFocusable(child, found);
+    }
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -172,6 +191,19 @@ private slots:
     void FocusOrder();
     void OpenListShowsEightItems_data();
     void OpenListShowsEightItems();
+    void PlacedOnScreen();
+    void SharpPictures_data();
+    void SharpPictures();
+    void AccessibleNames_data();
+    void AccessibleNames();
+    void EveryFocusableControlIsNamed();
+    void LevelListsToldApart();
+    void FieldValueForAssistiveTechnology_data();
+    void FieldValueForAssistiveTechnology();
+    void LongResultShowsFromItsStart_data();
+    void LongResultShowsFromItsStart();
+    void ListsOfferTheRulesNames_data();
+    void ListsOfferTheRulesNames();
 };
 
 // As the program's start does.
@@ -194,9 +226,6 @@ void TestMainWindow::Frame()
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!window.windowIcon().isNull());
-    const QPoint offCentre = window.frameGeometry().center() - window.screen()->availableGeometry().center();
-    QVERIFY2(offCentre.manhattanLength() <= 8,
-             qPrintable(QString("off centre by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(Child<QTabWidget>(window, "Modes")->currentWidget()->objectName(), "SpellTab");
     QCOMPARE(FocusedControl(), "Modes");
 }
@@ -720,6 +749,318 @@ void TestMainWindow::OpenListShowsEightItems()
     QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(!view->isVisible());
     QCOMPARE(box->currentText(), "");
+}
+
+// Centred on the offscreen platform's screen of 800 × 800; at 150 % and 200 % the window is taller than the screen,
+// and its top, where the title bar is, stays at the top of the screen.
+void TestMainWindow::PlacedOnScreen()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QPoint offCentre = frame.center() - area.center();
+    const QString where = QString("frame %1, %2 %3 x %4 on a screen of %5 x %6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    QVERIFY2(qAbs(offCentre.x()) <= 4, qPrintable(where));
+    if (window.devicePixelRatio() == 1)
+        QVERIFY2(qAbs(offCentre.y()) <= 4, qPrintable(where));
+    else
+        QVERIFY2(frame.top() == area.top(), qPrintable(where));
+}
+
+void TestMainWindow::SharpPictures_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("calculator in the header") << "Icon1"
+                                              << ":/icons/calculator.xpm";
+    QTest::newRow("shield in the header") << "Icon2"
+                                          << ":/icons/shield.xpm";
+    QTest::newRow("window icon") << ""
+                                 << ":/icons/calculator.xpm";
+}
+
+// Pixel art stays sharp at every scale: each pixel that a header picture shows is one of the picture's own colours
+// or the window's, where smoothing would blend them, and at a whole scale each pixel of the picture is a square. The
+// window icon has a double-size drawing above 100 %, each pixel a square of 2 × 2, which is not even read at 100 %.
+void TestMainWindow::SharpPictures()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, file);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    const qreal ratio = window.devicePixelRatio();
+    const QImage small = QImage(file).convertToFormat(QImage::Format_ARGB32);
+    if (control.isEmpty()) {
+        const int whole = ratio > 1 ? 2 : 1;
+        QCOMPARE(window.windowIcon().availableSizes().contains(QSize(64, 64)), whole == 2);
+        QImage drawn =
+            window.windowIcon().pixmap(QSize(32, 32), whole).toImage().convertToFormat(QImage::Format_ARGB32);
+        drawn.setDevicePixelRatio(1);
+        QCOMPARE(drawn, small.scaled(small.size() * whole));
+        return;
+    }
+    auto *picture = Child<QLabel>(window, control);
+    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(drawn.size(), QSize(32, 32) * ratio);
+    QSet<QRgb> colours{picture->palette().color(picture->backgroundRole()).rgba()};
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x) {
+            if (qAlpha(small.pixel(x, y)) == 255)
+                colours << small.pixel(x, y);
+        }
+    }
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb pixel = drawn.pixel(x, y);
+            QVERIFY2(colours.contains(pixel),
+                     qPrintable(QString("a blended colour %1 at %2, %3").arg(pixel, 8, 16, QChar(u'0')).arg(x).arg(y)));
+            const QRgb original = small.pixel(int(x / ratio), int(y / ratio));
+            if (ratio == int(ratio) && qAlpha(original) == 255)
+                QCOMPARE(pixel, original);
+        }
+    }
+}
+
+void TestMainWindow::AccessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+
+    const auto row = [](const char *control, QAccessible::Role role, const QString &name) {
+        QTest::newRow(control) << control << int(role) << name;
+    };
+    row("Icon1", QAccessible::Graphic, "Information");
+    row("Icon2", QAccessible::Graphic, "Information");
+    row("Modes", QAccessible::Client, "Calculations");
+    row("qt_tabwidget_tabbar", QAccessible::PageTabList, "Spell Effect");
+    row("Water", QAccessible::ComboBox, "Water Magic:");
+    row("Fire", QAccessible::ComboBox, "Fire Magic:");
+    row("Air", QAccessible::ComboBox, "Air Magic:");
+    row("Earth", QAccessible::ComboBox, "Earth Magic:");
+    row("Sorcery", QAccessible::ComboBox, "Sorcery:");
+    row("WaterOrb", QAccessible::CheckBox, "Orb of Driving Rain");
+    row("FireOrb", QAccessible::CheckBox, "Orb of Tempestuous Fire");
+    row("AirOrb", QAccessible::CheckBox, "Orb of Firmament");
+    row("EarthOrb", QAccessible::CheckBox, "Orb of Silt");
+    row("SpellSpec", QAccessible::CheckBox, "Yes, he is a specialist in the spell");
+    row("SpellSpecTargetLevel", QAccessible::SpinBox, "What's the level of the target?");
+    row("SorcerySpec", QAccessible::CheckBox, "Yes, he is a specialist in Sorcery");
+    row("HeroLevel", QAccessible::SpinBox, "Enter hero's level:");
+    row("HeroSP", QAccessible::SpinBox, "Enter hero's Spell Power:");
+    row("Spell", QAccessible::ComboBox, "Spell");
+    row("CalculateSpellBtn", QAccessible::Button, "Calculate");
+    row("SpellResults", QAccessible::EditableText, "Spell effect result");
+    row("SkillHeroLvl", QAccessible::SpinBox, "Hero's level");
+    row("SkillName", QAccessible::ComboBox, "Skill");
+    row("SkLevel", QAccessible::ComboBox, "Skill level");
+    row("SkillCalculateBtn", QAccessible::Button, "Calculate");
+    row("SkillResults", QAccessible::EditableText, "Skill effect result");
+    row("Attack", QAccessible::SpinBox, "Attack:");
+    row("MinDmg", QAccessible::SpinBox, "Min Damage:");
+    row("MaxDmg", QAccessible::SpinBox, "Max Damage:");
+    row("Qty", QAccessible::SpinBox, "Quantity:");
+    row("Defense", QAccessible::SpinBox, "Defense:");
+    row("HP", QAccessible::SpinBox, "Hit Points:");
+    row("DmgCalculateBtn", QAccessible::Button, "Calculate");
+    row("DmgResults", QAccessible::EditableText, "Damage result");
+}
+
+// What a screen reader announces for each control: its role and its name. The labels that name the fields and
+// lists bring no accelerator key with them: no control has one.
+void TestMainWindow::AccessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(Child<QWidget>(window, control));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(int(accessible->role()), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Accelerator), "");
+}
+
+// A control added without a name fails here, on whichever page it is.
+void TestMainWindow::EveryFocusableControlIsNamed()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QList<QAccessibleInterface *> focusable;
+    CollectFocusable(QAccessible::queryAccessibleInterface(&window), focusable);
+    QStringList reached;
+    for (QAccessibleInterface *control : focusable) {
+        const QString object = control->object() != nullptr ? control->object()->objectName() : "an item";
+        const QString parent = control->parent()->object() != nullptr ? control->parent()->object()->objectName() : "";
+        const QString what = QString("%1 (role %2) in %3").arg(object).arg(int(control->role())).arg(parent);
+        QVERIFY2(!control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(what + " has no name"));
+        reached << object;
+    }
+    for (const char *last : {"DmgResults", "SkillResults", "SpellResults", "qt_tabwidget_tabbar"})
+        QVERIFY2(reached.contains(last), last);
+}
+
+// Five lists of the same levels, each set to "Expert": each keeps the name of its label, the level is its value.
+void TestMainWindow::LevelListsToldApart()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    const QStringList lists{"Water", "Fire", "Air", "Earth", "Sorcery"};
+    QStringList steps;
+    for (const QString &list : lists)
+        steps << list + "=Expert";
+    QVERIFY(Fill(window, steps));
+    QStringList names;
+    for (const QString &list : lists) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(Child<QWidget>(window, list));
+        names << accessible->text(QAccessible::Name);
+        QCOMPARE(accessible->text(QAccessible::Value), "Expert");
+    }
+    QCOMPARE(names, QStringList({"Water Magic:", "Fire Magic:", "Air Magic:", "Earth Magic:", "Sorcery:"}));
+}
+
+void TestMainWindow::FieldValueForAssistiveTechnology_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+
+    QTest::newRow("at start") << 0 << "HeroLevel" << QStringList{} << ""
+                              << "1" << 1 << 1 << 99;
+    QTest::newRow("typed 42") << 0 << "HeroLevel" << QStringList{"HeroLevel=42"} << ""
+                              << "42" << 42 << 1 << 99;
+    QTest::newRow("unreadable text reads the minimum") << 0 << "HeroLevel" << QStringList{"HeroLevel=4x"} << ""
+                                                       << "4x" << 1 << 1 << 99;
+    QTest::newRow("stepped up from 7") << 0 << "HeroLevel" << QStringList{"HeroLevel=7"} << "Up"
+                                       << "8" << 8 << 1 << 99;
+    QTest::newRow("stepped down at the minimum") << 0 << "HeroSP" << QStringList{"HeroSP=1"} << "Down"
+                                                 << "1" << 1 << 1 << 99;
+    QTest::newRow("150 becomes the maximum on leaving") << 0 << "HeroLevel" << QStringList{"HeroLevel=150"} << "leave"
+                                                        << "99" << 99 << 1 << 99;
+    QTest::newRow("quantity stepped up at its maximum") << 2 << "Qty" << QStringList{"Qty=9999"} << "Up"
+                                                        << "9999" << 9999 << 1 << 9999;
+    QTest::newRow("set by assistive technology") << 2 << "MinDmg" << QStringList{} << "set 12"
+                                                 << "12" << 12 << 1 << 999;
+}
+
+// A numeric field tells assistive technology its value and its range.
+void TestMainWindow::FieldValueForAssistiveTechnology()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, action);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    auto *spinEdit = Child<TSpinEdit>(window, field);
+    QAccessibleValueInterface *accessible = QAccessible::queryAccessibleInterface(spinEdit)->valueInterface();
+    QVERIFY(accessible != nullptr);
+    QVERIFY(Fill(window, steps));
+    if (action == "Up" || action == "Down")
+        QTest::keyClick(QApplication::focusWidget(), action == "Up" ? Qt::Key_Up : Qt::Key_Down);
+    else if (action == "leave")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    else if (action.startsWith("set "))
+        accessible->setCurrentValue(action.section(u' ', 1).toInt());
+    QCOMPARE(spinEdit->text(), shown);
+    QCOMPARE(accessible->currentValue(), QVariant(value));
+    QCOMPARE(accessible->minimumValue(), QVariant(minimum));
+    QCOMPARE(accessible->maximumValue(), QVariant(maximum));
+}
+
+void TestMainWindow::LongResultShowsFromItsStart_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("spell page: elementals, its longest line")
+        << 0 << QStringList{"Air=Expert", "HeroSP=99", "Spell=Summon Air Elemental"} << "396 elementals";
+    QTest::newRow("skill page: Estates, Basic, level 1") << 1 << QStringList{"SkillName=Estates", "SkLevel=Basic"}
+                                                         << "Your hero will add 131 gold to your treasury every day.";
+    QTest::newRow("skill page: Estates, Expert, level 99, its longest line")
+        << 1 << QStringList{"SkillHeroLvl=99", "SkillName=Estates", "SkLevel=Expert"}
+        << "Your hero will add 2975 gold to your treasury every day.";
+    QTest::newRow("damage page: five lines of the largest numbers")
+        << 2 << QStringList{"Attack=99", "MinDmg=998", "MaxDmg=999", "Qty=9999", "HP=1", "Defense=1"}
+        << "Minimum damage: the attacking stack will cause ";
+}
+
+// The start of the result is what the box shows. In the one-line box, moving to the start, as a user would to read
+// it, changes nothing on the screen (a read-only line draws no cursor), and the tooltip holds the whole line; at the
+// top left of the multi-line box is the first character.
+void TestMainWindow::LongResultShowsFromItsStart()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    QVERIFY(Fill(window, steps));
+    QTest::mouseClick(Child<QPushButton>(window, CalculateButtons[page]), Qt::LeftButton);
+    if (page == 2) {
+        auto *box = Child<QPlainTextEdit>(window, "DmgResults");
+        QVERIFY(box->toPlainText().startsWith(expected));
+        QCOMPARE(box->cursorForPosition(QPoint(0, 0)).position(), 0);
+        return;
+    }
+    auto *box = Child<QLineEdit>(window, page == 0 ? "SpellResults" : "SkillResults");
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(box->toolTip(), expected);
+    const QImage shown = box->grab().toImage();
+    QTest::keyClick(box, Qt::Key_Home);
+    QCOMPARE(box->grab().toImage(), shown);
+}
+
+// The form's lists and the rules' (which the command line offers) hold the same names in the same order.
+void TestMainWindow::ListsOfferTheRulesNames_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("names");
+
+    const auto texts = [](const auto &names) {
+        QStringList list;
+        for (const std::string_view name : names)
+            list << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        return list;
+    };
+    QTest::newRow("spells") << "Spell" << texts(SpellNames());
+    for (const char *list : {"Water", "Fire", "Air", "Earth", "Sorcery"})
+        QTest::newRow(list) << list << texts(SkillLevelNames);
+    QTest::newRow("skills") << "SkillName" << texts(SkillNames());
+    QTest::newRow("skill levels") << "SkLevel" << texts(SkLevelNames());
+}
+
+void TestMainWindow::ListsOfferTheRulesNames()
+{
+    QFETCH(QString, list);
+    QFETCH(QStringList, names);
+    TMainWindow window;
+    const auto *box = Child<QComboBox>(window, list);
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    QCOMPARE(items, names);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,8 @@
 #include "ui/DropDownList.h"
 
+#include "ui/AccessibleDropDownList.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -42,6 +45,7 @@ public:
 
 TDropDownList::TDropDownList(QWidget *parent) : QComboBox(parent)
 {
+    QAccessible::installFactory(&AccessibleDropDownList::Create); // Qt keeps one entry however often it is called
     auto *style = new TListBelowStyle;
     style->setParent(this);
     setStyle(style);

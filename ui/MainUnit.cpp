@@ -21,6 +21,16 @@ void PaintAsButtonFace(QWidget *box)
     box->setPalette(palette);
 }
 
+// Centred on the screen; a window taller than the screen (at a large scale) keeps its title bar on it instead.
+void PlaceOnScreen(QWidget &window)
+{
+    const QRect area = window.screen()->availableGeometry();
+    QRect placed = window.rect();
+    placed.moveCenter(area.center());
+    placed.moveTop(std::max(placed.top(), area.top()));
+    window.move(placed.topLeft());
+}
+
 } // namespace
 
 TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_unique<Ui::TMainWindow>())
@@ -35,7 +45,7 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
     PaintAsButtonFace(Form->SkillResults);
     PaintAsButtonFace(Form->DmgResults);
     FitControlsToTexts();
-    move(screen()->availableGeometry().center() - rect().center());
+    PlaceOnScreen(*this);
 
     connect(Form->Icon1, &TClickImage::Clicked, this, &TMainWindow::IconClick);
     connect(Form->Icon2, &TClickImage::Clicked, this, &TMainWindow::IconClick);
@@ -144,7 +154,12 @@ void TMainWindow::ShowOutcome(const CalcOutcome &outcome, QLineEdit *results)
         ShowMessage(this, QString::fromStdString(outcome.Prompt));
         return;
     }
-    results->setText(QString::fromStdString(outcome.Lines.front()));
+    const QString line = QString::fromStdString(outcome.Lines.front());
+    results->setText(line);
+    // setText leaves the cursor at the end, which scrolls a line longer than the box to its end: it is shown from
+    // its start, as a read-only field shows a line, and whole in the tooltip.
+    results->setCursorPosition(0);
+    results->setToolTip(line);
 }
 
 // The multi-line box holds every line, each ending with a line break.

@@ -1,5 +1,6 @@
 #include "ui/SpinEdit.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -41,6 +42,14 @@ std::optional<int> ParseInteger(const QString &text)
 
 TSpinEdit::TSpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 {
+    // Typing, the arrows and leaving the field all change the value through the text; assistive technology is
+    // told so and asks for the value again. Without a listener the event would only build an interface for nothing.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent event(this, Value());
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 void TSpinEdit::SetMinimum(int minimum)

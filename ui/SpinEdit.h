@@ -7,9 +7,10 @@
 class TSpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
-    Q_PROPERTY(int Minimum READ Minimum WRITE SetMinimum)
-    Q_PROPERTY(int Maximum READ Maximum WRITE SetMaximum)
-    Q_PROPERTY(int Value READ Value WRITE SetValue)
+    // Named as Qt's own spin boxes name them: Qt's accessibility reads these three for assistive technology.
+    Q_PROPERTY(int minimum READ Minimum WRITE SetMinimum)
+    Q_PROPERTY(int maximum READ Maximum WRITE SetMaximum)
+    Q_PROPERTY(int value READ Value WRITE SetValue)
 
 public:
     explicit TSpinEdit(QWidget *parent = nullptr);

@@ -1,7 +1,6 @@
 #include "ui/StartUp.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,37 +42,6 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext &context, const QString
 }
 
 } // namespace
-
-int AnswerCommandLine(const QStringList &arguments)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QApplication::applicationDisplayName() +
-                                     QStringLiteral(": without arguments, it opens its window."));
-    // Built here rather than with addHelpOption(), which also offers Qt's own options that are refused here.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the program's name and version."));
-    parser.addOptions({help, version});
-    const QString name = QApplication::applicationName();
-    if (!parser.parse(arguments)) {
-        Print(stderr, name + QStringLiteral(": ") + parser.errorText() + u'\n');
-        return EXIT_FAILURE;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr, name + QStringLiteral(": unexpected argument '%1'.\n").arg(parser.positionalArguments().front()));
-        return EXIT_FAILURE;
-    }
-    if (parser.isSet(help)) {
-        Print(stdout, parser.helpText());
-        return EXIT_SUCCESS;
-    }
-    if (parser.isSet(version)) {
-        Print(stdout, name + u' ' + QApplication::applicationVersion() + u'\n');
-        return EXIT_SUCCESS;
-    }
-    Print(stderr, name + QStringLiteral(": nothing to do; try --help.\n"));
-    return EXIT_FAILURE;
-}
 
 std::unique_ptr<QApplication> StartApplication(int &argc, char **argv)
 {

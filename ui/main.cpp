@@ -1,7 +1,10 @@
+#include "cli/CommandLine.h"
 #include "ui/MainUnit.h"
 #include "ui/StartUp.h"
 
 #include <QApplication>
+
+#include <iostream>
 
 int main(int argc, char *argv[])
 {
@@ -11,7 +14,7 @@ int main(int argc, char *argv[])
     if (argc > 1) {
         // Arguments are a question for the terminal: it is answered there, without a window or a display.
         const QCoreApplication application(argc, argv);
-        return AnswerCommandLine(QCoreApplication::arguments());
+        return AnswerCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
     }
 
     const std::unique_ptr<QApplication> application = StartApplication(argc, argv);

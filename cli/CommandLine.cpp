@@ -1,0 +1,102 @@
+#include "cli/CommandLine.h"
+
+#include "cli/Choice.h"
+#include "cli/CommandReader.h"
+#include "cli/DamageCommand.h"
+#include "cli/SkillCommand.h"
+#include "cli/SpellCommand.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <ostream>
+
+namespace {
+
+using Command = int (*)(const QStringList &arguments, std::ostream &out, std::ostream &err);
+
+struct CommandRow
+{
+    QString Name;
+    QString Summary;
+    Command Answer;
+};
+
+const CommandRow Commands[] = {
+    {QStringLiteral("spell"), QStringLiteral("The effect of a spell cast by a hero."), AnswerSpell},
+    {QStringLiteral("skill"), QStringLiteral("The bonus of a secondary-skill specialist."), AnswerSkill},
+    {QStringLiteral("damage"), QStringLiteral("The damage of one stack of creatures against another."), AnswerDamage},
+};
+
+QStringList CommandNames()
+{
+    QStringList names;
+    for (const CommandRow &command : Commands)
+        names.append(command.Name);
+    return names;
+}
+
+int Fail(std::ostream &err, const QString &fault)
+{
+    err << (QCoreApplication::applicationName() + QStringLiteral(": ") + fault).toStdString() << '\n';
+    return EXIT_FAILURE;
+}
+
+// The first argument names a command: it answers the rest.
+int AnswerCommand(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    const QStringList names = CommandNames();
+    const QString &name = arguments.at(1);
+    const qsizetype index = FindChoice(name, names);
+    if (index < 0)
+        return Fail(err, QStringLiteral("'%1' is not a command; %2").arg(name, SuggestChoice(name, names)));
+    return Commands[index].Answer(QStringList{arguments.front()} + arguments.mid(2), out, err);
+}
+
+QString Help(const QCommandLineParser &parser)
+{
+    const QString program = QCoreApplication::applicationName();
+    // Qt's first line names the program by its path, and knows nothing of the commands.
+    QString help = parser.helpText();
+    help.replace(0, help.indexOf(u'\n'),
+                 QStringLiteral("Usage: %1 [options]\n       %1 %2 [options]").arg(program, CommandNames().join(u'|')));
+    help += QStringLiteral("\nCommands:\n");
+    for (const CommandRow &command : Commands)
+        help += QStringLiteral("  %1%2\n").arg(command.Name, -8).arg(command.Summary);
+    return help + QStringLiteral("\n'%1 COMMAND --help' lists the command's options.\n").arg(program);
+}
+
+} // namespace
+
+int AnswerCommandLine(const QStringList &arguments, std::ostream &out, std::ostream &err)
+{
+    if (arguments.size() > 1 && !arguments.at(1).startsWith(u'-'))
+        return AnswerCommand(arguments, out, err);
+
+    const QString program = QCoreApplication::applicationName();
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Without arguments, %1 opens its window;\nwith a command, it answers in the terminal.")
+            .arg(program));
+    // Built here rather than with addHelpOption(), which also offers Qt's own options that are refused here.
+    const QList<QCommandLineOption> options{
+        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")},
+        {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the program's name and version.")},
+    };
+    parser.addOptions(options);
+    if (!parser.parse(arguments))
+        return Fail(err, SyntaxFault(parser, options, program + QStringLiteral(" --help")));
+    if (!parser.positionalArguments().isEmpty())
+        return Fail(err, QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+    if (parser.isSet(options[0])) {
+        out << Help(parser).toStdString();
+        return EXIT_SUCCESS;
+    }
+    if (parser.isSet(options[1])) {
+        out << (program + u' ' + QCoreApplication::applicationVersion()).toStdString() << '\n';
+        return EXIT_SUCCESS;
+    }
+    return Fail(err, QStringLiteral("nothing to do; try --help."));
+}

@@ -1,0 +1,172 @@
+#include "cli/CommandReader.h"
+
+#include "cli/Choice.h"
+#include "cli/NumberRange.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+const QStringList Formats{QStringLiteral("csv"), QStringLiteral("text")};
+
+} // namespace
+
+QString Dashed(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+QString SyntaxFault(const QCommandLineParser &parser, const QList<QCommandLineOption> &options,
+                    const QString &helpCommand)
+{
+    if (parser.unknownOptionNames().isEmpty())
+        return parser.errorText();
+    const QString unknown = parser.unknownOptionNames().front();
+    QStringList names;
+    for (const QCommandLineOption &option : options)
+        names += option.names();
+    const QStringList closest = CloseChoices(unknown, names);
+    return QStringLiteral("unknown option '%1'; ").arg(Dashed(unknown)) +
+           (closest.isEmpty() ? QStringLiteral("see '%1'.").arg(helpCommand)
+                              : QStringLiteral("did you mean '%1'?").arg(Dashed(closest.front())));
+}
+
+CommandReader::CommandReader(const QStringList &arguments, const QString &command, const QString &summary,
+                             const QList<QCommandLineOption> &options)
+    : Command(command),
+      FormatOption(QStringLiteral("format"),
+                   QStringLiteral("csv: a header, then a row of numbers for each answer; text: the answer's lines. "
+                                  "Text for a single question and csv for a table when left out."),
+                   Formats.join(u'|')),
+      HelpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."))
+{
+    // "-power" is read as "--power", rather than as the letters p, o, w, e and r.
+    Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    Parser.setApplicationDescription(summary);
+    QList<QCommandLineOption> all = options;
+    all << FormatOption << HelpOption;
+    Parser.addOptions(all);
+    CheckSyntax(Parser.parse(arguments), all);
+}
+
+void CommandReader::CheckSyntax(bool parsed, const QList<QCommandLineOption> &options)
+{
+    if (!parsed) {
+        Fault = SyntaxFault(Parser, options,
+                            QStringLiteral("%1 %2 --help").arg(QCoreApplication::applicationName(), Command));
+        return;
+    }
+    const QStringList given = Parser.optionNames();
+    for (const QCommandLineOption &option : options) {
+        const auto times = std::count_if(given.begin(), given.end(),
+                                         [&option](const QString &name) { return option.names().contains(name); });
+        if (times > 1) {
+            Fault = Dashed(option.names().back()) + QStringLiteral(": given more than once.");
+            return;
+        }
+    }
+    if (!Parser.positionalArguments().isEmpty())
+        Fault = QStringLiteral("unexpected argument '%1'.").arg(Parser.positionalArguments().front());
+}
+
+bool CommandReader::IsSet(const QString &option) const
+{
+    return Parser.isSet(option);
+}
+
+void CommandReader::Choice(const QString &option, const QStringList &choices, std::string &field)
+{
+    if (!Reading() || !Parser.isSet(option))
+        return;
+    const QString text = Parser.value(option);
+    const qsizetype index = FindChoice(text, choices);
+    if (index < 0)
+        Fault = QStringLiteral("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices));
+    else
+        field = choices[index].toStdString();
+}
+
+std::vector<bool> CommandReader::Choices(const QString &option, const QStringList &choices)
+{
+    std::vector<bool> chosen(choices.size());
+    if (!Reading() || !Parser.isSet(option))
+        return chosen;
+    for (const QString &text : Parser.value(option).split(u',')) {
+        const qsizetype index = FindChoice(text, choices);
+        if (index < 0) {
+            Fault = QStringLiteral("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices));
+            return chosen;
+        }
+        chosen[index] = true;
+    }
+    return chosen;
+}
+
+void CommandReader::Number(const QString &option, FieldRange range, int &field)
+{
+    if (!Reading() || !Parser.isSet(option))
+        return;
+    QString fault;
+    const std::optional<NumberRange> numbers = ReadNumberRange(Parser.value(option), range, fault);
+    if (!numbers) {
+        Fault = QStringLiteral("--%1: ").arg(option) + fault;
+        return;
+    }
+    field = numbers->First;
+    // Any range, 3..3 as well, asks for a table: a script's ranges give the same form whatever their length.
+    if (Parser.value(option).contains(QStringLiteral("..")))
+        Axes.push_back({option, numbers->First, numbers->Last, &field});
+}
+
+void CommandReader::Exclusive(const QString &first, const QString &second)
+{
+    if (Reading() && Parser.isSet(first) && Parser.isSet(second))
+        Fault = QStringLiteral("--%1 and --%2 exclude each other; choose one.").arg(first, second);
+}
+
+int CommandReader::Answer(const std::function<CalcOutcome()> &calculate, const AnswerColumns &columns,
+                          std::ostream &out, std::ostream &err)
+{
+    std::string format = Axes.empty() ? "text" : "csv";
+    Choice(FormatOption.names().front(), Formats, format);
+    if (Reading()) {
+        // The table's rows follow the order of the options on the command line.
+        const QStringList given = Parser.optionNames();
+        std::stable_sort(Axes.begin(), Axes.end(), [&given](const Axis &a, const Axis &b) {
+            return given.indexOf(a.Option) < given.indexOf(b.Option);
+        });
+        if (CountRows(Axes) > MaxTableRows)
+            Fault = QStringLiteral("the ranges make %1 rows; a table holds at most %2.")
+                        .arg(CountRows(Axes))
+                        .arg(MaxTableRows);
+    }
+    const QString program = QCoreApplication::applicationName();
+    if (!Fault.isEmpty()) {
+        err << (program + QStringLiteral(": ") + Fault).toStdString() << '\n';
+        return 1;
+    }
+    if (Parser.isSet(HelpOption)) {
+        out << Help().toStdString();
+        return 0;
+    }
+    return WriteAnswers(Axes, format == "csv" ? AnswerFormat::Csv : AnswerFormat::Text, calculate, columns, out, err);
+}
+
+QString CommandReader::Help() const
+{
+    // Qt's first line names the program by its path; the command belongs there instead.
+    QString help = Parser.helpText();
+    help.replace(0, help.indexOf(u'\n'),
+                 QStringLiteral("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command));
+    return help + QStringLiteral("\n"
+                                 "Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
+                                 "a row for each combination, the last range on the command line varying fastest;\n"
+                                 "a table holds at most %1 rows.\n"
+                                 "Exit status: 0 for an answer, 1 for bad input, 2 for a prompt (a missing or\n"
+                                 "inconsistent choice). A single question prints its prompt to standard error; a\n"
+                                 "table gives it in the row it belongs to.\n")
+                      .arg(MaxTableRows);
+}

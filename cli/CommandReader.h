@@ -1,0 +1,58 @@
+// One command's options as typed in a terminal: Qt's parser reads their syntax, then each value is checked against
+// the rules' ranges and lists and put into the request. The first fault found is the whole answer.
+#pragma once
+
+#include "cli/Answers.h"
+#include "cli/Figures.h"
+#include "rules/CalcOutcome.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+/// The fault in arguments that Qt's parser refused: an unknown option, with the known ones it may have meant or
+/// else where the help is (helpCommand), or Qt's own words for a missing or unexpected value.
+QString SyntaxFault(const QCommandLineParser &parser, const QList<QCommandLineOption> &options,
+                    const QString &helpCommand);
+
+/// "-h" or "--power", as the option would be typed.
+QString Dashed(const QString &name);
+
+class CommandReader
+{
+public:
+    /// Parses arguments (the program, then the command's options) against options, --format and --help. summary
+    /// opens the command's help.
+    CommandReader(const QStringList &arguments, const QString &command, const QString &summary,
+                  const QList<QCommandLineOption> &options);
+
+    bool IsSet(const QString &option) const;
+    /// The choice the option names, spelt as the list spells it; field is left alone when the option is absent.
+    void Choice(const QString &option, const QStringList &choices, std::string &field);
+    /// Which of the choices the option names, several joined by commas; none when the option is absent.
+    std::vector<bool> Choices(const QString &option, const QStringList &choices);
+    /// A number into field, or a range a..b that makes field an axis of a table.
+    void Number(const QString &option, FieldRange range, int &field);
+    /// Two options that a window's page lets be chosen only one at a time.
+    void Exclusive(const QString &first, const QString &second);
+
+    /// Prints the help, the fault, or the answers of calculate (over the axes' values); gives the exit status.
+    int Answer(const std::function<CalcOutcome()> &calculate, const AnswerColumns &columns, std::ostream &out,
+               std::ostream &err);
+
+private:
+    bool Reading() const { return Fault.isEmpty() && !Parser.isSet(HelpOption); }
+    void CheckSyntax(bool parsed, const QList<QCommandLineOption> &options);
+    QString Help() const;
+
+    QString Command;
+    QCommandLineOption FormatOption;
+    QCommandLineOption HelpOption;
+    QCommandLineParser Parser;
+    QString Fault;
+    std::vector<Axis> Axes;
+};

@@ -1,0 +1,9 @@
+// "spell": the Spell Effect page's question from the terminal.
+#pragma once
+
+#include <QStringList>
+
+#include <iosfwd>
+
+/// Answers the spell command; arguments are the program, then the command's options. Gives the exit status.
+int AnswerSpell(const QStringList &arguments, std::ostream &out, std::ostream &err);
