@@ -12,8 +12,10 @@ set -euo pipefail
 repository=$(cd "$(dirname "$0")/.." && pwd)
 
 mounted=()
+# A process started in the chroot may still be ending when this runs: a mount it holds is detached now and released
+# when it ends.
 unmount_all() {
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}"; done
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || umount --lazy "${mounted[i]}"; done
     mounted=()
 }
 trap unmount_all EXIT
