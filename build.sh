@@ -4,16 +4,21 @@
 #   ./build.sh run       builds optimised and starts the program on this desktop
 #   ./build.sh test      builds everything and passes every test
 #   ./build.sh bench     builds optimised and runs the benchmarks of the calculations and of the tables
+#   ./build.sh package   builds optimised and makes the Debian package in build/package
 set -euo pipefail
 cd "$(dirname "$0")"
 
-build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation)
+# The icons are drawn with rsvg-convert and ImageMagick.
+build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation librsvg2-bin imagemagick)
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)
-# man-db brings man, lexgrog and groff, which check the manual page; the fuzz targets build with clang and its
-# libFuzzer and sanitizer runtimes.
-test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user man-db clang libclang-rt-14-dev)
+# CPack finds the package's libraries with file and dpkg-shlibdeps.
+package_packages=("${build_packages[@]}" libbenchmark-dev dpkg-dev file)
+# man-db brings man, lexgrog and groff, which check the manual page. MinGW's windres and preprocessor compile the
+# Windows version record, to check it. The fuzz targets build with clang and its libFuzzer and sanitizer runtimes.
+test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user man-db
+    binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 clang libclang-rt-14-dev)
 
 run() {
     scripts/install-packages.sh "${run_packages[@]}"
@@ -32,6 +37,9 @@ test() {
     cmake --workflow --preset sanitize
     scripts/fuzz.sh 30
     cmake --workflow --preset aarch64
+    # The package is checked from its file, without installing it.
+    package
+    scripts/check-package.sh build/package/*.deb
 }
 
 bench() {
@@ -42,10 +50,17 @@ bench() {
     bench/table-benchmark.sh build/release/ui/korvath-calculator
 }
 
+package() {
+    scripts/install-packages.sh "${package_packages[@]}"
+    # Only this version's package is left in build/package.
+    rm -rf build/package
+    cmake --workflow --preset package
+}
+
 case "${1:-}" in
-run | test | bench) "$1" ;;
+run | test | bench | package) "$1" ;;
 *)
-    echo "usage: ./build.sh run|test|bench" >&2
+    echo "usage: ./build.sh run|test|bench|package" >&2
     exit 2
     ;;
 esac
