@@ -4,16 +4,23 @@
 #   ./build.sh run       builds optimised and starts the program on this desktop
 #   ./build.sh test      measures the start-up in brief, then builds everything and passes every test
 #   ./build.sh bench     builds optimised and runs the benchmarks of the calculations, of the tables and of the start-up
+#   ./build.sh package   builds optimised and makes the Debian package in build/package
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# pkgconf, libxcb1-dev and libxcb-damage0-dev build the start-up probe (bench/StartupProbe.cpp), which watches X.
-build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation pkgconf libxcb1-dev libxcb-damage0-dev)
+# The icons are drawn with rsvg-convert and ImageMagick; pkgconf, libxcb1-dev and libxcb-damage0-dev build the
+# start-up probe (bench/StartupProbe.cpp), which watches X.
+build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation librsvg2-bin imagemagick pkgconf
+    libxcb1-dev libxcb-damage0-dev)
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 bench_packages=("${build_packages[@]}" libbenchmark-dev)
-# man-db brings man, lexgrog and groff, which check the manual page.
-test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user man-db)
+# CPack finds the package's libraries with file and dpkg-shlibdeps.
+package_packages=("${build_packages[@]}" libbenchmark-dev dpkg-dev file)
+# man-db brings man, lexgrog and groff, which check the manual page. MinGW's windres and preprocessor compile the
+# Windows version record, to check it. The fuzz targets build with clang and its libFuzzer and sanitizer runtimes.
+test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user man-db
+    binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 clang libclang-rt-14-dev)
 
 run() {
     scripts/install-packages.sh "${run_packages[@]}"
@@ -26,11 +33,17 @@ test() {
     scripts/install-packages.sh "${test_packages[@]}"
     # A benchmark, not a test: it prints its ratios and fails only when it cannot measure.
     bench/startup.sh 3 1
-    # The rules and the window on this machine, the window as a screen reader finds it, then the rules again for
-    # 64-bit ARM under qemu.
+    # The rules and the window on this machine, the window as a screen reader finds it, the rules, the window and
+    # their tests again under the address and undefined-behaviour sanitizers, the fuzz targets for 30 s each, then
+    # the rules again for 64-bit ARM under qemu.
     cmake --workflow --preset dev
     scripts/accessibility-dump.sh build/dev/ui/korvath-calculator
+    cmake --workflow --preset sanitize
+    scripts/fuzz.sh 30
     cmake --workflow --preset aarch64
+    # The package is checked from its file, without installing it.
+    package
+    scripts/check-package.sh build/package/*.deb
 }
 
 bench() {
@@ -42,10 +55,17 @@ bench() {
     bench/startup.sh
 }
 
+package() {
+    scripts/install-packages.sh "${package_packages[@]}"
+    # Only this version's package is left in build/package.
+    rm -rf build/package
+    cmake --workflow --preset package
+}
+
 case "${1:-}" in
-run | test | bench) "$1" ;;
+run | test | bench | package) "$1" ;;
 *)
-    echo "usage: ./build.sh run|test|bench" >&2
+    echo "usage: ./build.sh run|test|bench|package" >&2
     exit 2
     ;;
 esac

@@ -1,5 +1,5 @@
 // The numeric field: any text may be typed, and the text belongs to the user. Reading never changes it; only the
-// arrows and leaving the field write to it.
+// arrows and leaving the field write to it, and an edit keeps only what shows as it is (see KeepShownText).
 #pragma once
 
 #include <QAbstractSpinBox>
