@@ -1,6 +1,9 @@
 // The floor that the program's start-up is measured against: the least a Qt Widgets window like ours costs. The
 // same size, a tab widget of three pages and as many controls of each kind, at the same places and with the same
 // texts, but only Qt's own classes, no form, no pictures and the default font.
+//   StartupFloor            in the default font
+//   StartupFloor --faces    in the faces and sizes that the program draws with here, named directly: what drawing
+//                           those texts costs the toolkit, with no look-up of the Windows faces that the form names
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +18,9 @@ namespace {
 
 enum class Kind { Label, WrappedLabel, CheckBox, ComboBox, SpinBox, Button, LineEdit, TextEdit };
 
+// The program's fonts: the window's face, in bold or underlined, the help texts' size and the title's face.
+enum class Look { Plain, Bold, Underlined, Help, Title };
+
 // Page -1 is the window above the tabs; a combo box's text is its number of items.
 struct Control
 {
@@ -22,6 +28,7 @@ struct Control
     int Page;
     QRect Geometry;
     const char *Text;
+    Look Face = Look::Plain;
 };
 
 const char *const Pages[] = {"Spell Effect", "Skill Effect", "Damage"};
@@ -29,20 +36,22 @@ const char *const Pages[] = {"Spell Effect", "Skill Effect", "Damage"};
 const Control Controls[] = {
     {Kind::Label, -1, {16, 16, 32, 32}, ""},
     {Kind::Label, -1, {24, 32, 32, 32}, ""},
-    {Kind::Label, -1, {253, 32, 206, 31}, "Korvath Calculator"},
+    {Kind::Label, -1, {253, 32, 206, 31}, "Korvath Calculator", Look::Title},
     {Kind::WrappedLabel,
      -1,
      {64, 72, 593, 49},
      "Welcome to the Korvath Calculator! It is designed to help calculating on common Heroes III formulas, like "
      "damage caused by a spell or effect of a skill with a specialist of a certain level, etc. It is very simple to "
-     "use."},
+     "use.",
+     Look::Help},
     {Kind::WrappedLabel,
      -1,
      {64, 128, 593, 33},
      "Choose the tab you need (Spell Effect, Skill Effect or Damage) from below. Enter all the requested "
-     "information and click \"Calculate\". The result will appear in the appropriate box. Enjoy!"},
+     "information and click \"Calculate\". The result will appear in the appropriate box. Enjoy!",
+     Look::Help},
 
-    {Kind::Label, 0, {16, 16, 391, 13}, "This mode allows you to calculate damage caused by a certain spell."},
+    {Kind::Label, 0, {16, 16, 391, 13}, "This mode allows you to calculate damage caused by a certain spell.", Look::Bold},
     {Kind::Label, 0, {16, 40, 164, 13}, "1. What skills does the hero have?"},
     {Kind::Label, 0, {32, 59, 64, 13}, "Water Magic:"},
     {Kind::Label, 0, {32, 82, 52, 13}, "Fire Magic:"},
@@ -71,29 +80,31 @@ const Control Controls[] = {
     {Kind::SpinBox, 0, {480, 184, 41, 22}, ""},
     {Kind::Label, 0, {336, 224, 99, 13}, "5. Choose the spell..."},
     {Kind::ComboBox, 0, {344, 240, 145, 22}, "22"},
-    {Kind::Label, 0, {336, 280, 192, 13}, "Now click this button and get the results!"},
-    {Kind::Button, 0, {336, 296, 75, 25}, "Calculate"},
+    {Kind::Label, 0, {336, 280, 192, 13}, "Now click this button and get the results!", Look::Underlined},
+    {Kind::Button, 0, {336, 296, 75, 25}, "Calculate", Look::Bold},
     {Kind::LineEdit, 0, {424, 298, 257, 21}, ""},
 
     {Kind::Label,
      1,
      {16, 16, 621, 13},
      "This mode allows you to calculate the bonus which a specialist adds to the secondary skill on a certain "
-     "level."},
+     "level.",
+     Look::Bold},
     {Kind::Label, 1, {16, 40, 151, 13}, "1. What is the level of the hero?"},
     {Kind::SpinBox, 1, {16, 56, 49, 22}, ""},
     {Kind::Label, 1, {16, 96, 155, 13}, "2. What skill is he a specialist in?"},
     {Kind::ComboBox, 1, {16, 112, 161, 19}, "13"},
     {Kind::Label, 1, {16, 152, 230, 13}, "3. What level does he currently have in this skill?"},
     {Kind::ComboBox, 1, {16, 168, 145, 22}, "3"},
-    {Kind::Label, 1, {336, 280, 192, 13}, "Now click this button and get the results!"},
-    {Kind::Button, 1, {336, 296, 75, 25}, "Calculate"},
+    {Kind::Label, 1, {336, 280, 192, 13}, "Now click this button and get the results!", Look::Underlined},
+    {Kind::Button, 1, {336, 296, 75, 25}, "Calculate", Look::Bold},
     {Kind::LineEdit, 1, {424, 298, 257, 21}, ""},
 
     {Kind::Label,
      2,
      {16, 16, 478, 13},
-     "This mode allows you to calculate damage caused by your stack to an enemy stack."},
+     "This mode allows you to calculate damage caused by your stack to an enemy stack.",
+     Look::Bold},
     {Kind::Label, 2, {16, 40, 200, 13}, "1. Enter information about your creatures..."},
     {Kind::Label, 2, {32, 64, 34, 13}, "Attack:"},
     {Kind::SpinBox, 2, {104, 60, 57, 22}, ""},
@@ -108,8 +119,8 @@ const Control Controls[] = {
     {Kind::SpinBox, 2, {416, 60, 57, 22}, ""},
     {Kind::Label, 2, {360, 88, 48, 13}, "Hit Points:"},
     {Kind::SpinBox, 2, {416, 84, 57, 22}, ""},
-    {Kind::Label, 2, {344, 240, 192, 13}, "Now click this button and get the results!"},
-    {Kind::Button, 2, {344, 256, 75, 25}, "Calculate"},
+    {Kind::Label, 2, {344, 240, 192, 13}, "Now click this button and get the results!", Look::Underlined},
+    {Kind::Button, 2, {344, 256, 75, 25}, "Calculate", Look::Bold},
     {Kind::TextEdit, 2, {424, 256, 273, 81}, ""},
 };
 
@@ -154,14 +165,42 @@ QWidget *Create(const Control &control, QWidget *parent)
     return nullptr;
 }
 
+// The face that the program draws a control of this look with where the Windows faces are missing.
+QFont FaceOf(Look look, const QFont &window)
+{
+    QFont face = window;
+    switch (look) {
+    case Look::Plain:
+        break;
+    case Look::Bold:
+        face.setBold(true);
+        break;
+    case Look::Underlined:
+        face.setUnderline(true);
+        break;
+    case Look::Help:
+        face.setPointSize(10);
+        break;
+    case Look::Title:
+        face = QFont(QStringLiteral("Liberation Serif"), 20);
+        face.setItalic(true);
+        break;
+    }
+    return face;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    const bool faces = QApplication::arguments().contains(QStringLiteral("--faces"));
     QWidget window;
     window.setWindowTitle(QStringLiteral("Start-up floor"));
     window.setFixedSize(711, 559);
+    // Before any control, so that each lays its text out once, in its own face.
+    if (faces)
+        window.setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     auto *tabs = new QTabWidget(&window);
     tabs->setGeometry(0, 186, 711, 373);
     QWidget *pages[std::size(Pages)];
@@ -169,8 +208,12 @@ int main(int argc, char *argv[])
         pages[page] = new QWidget;
         tabs->addTab(pages[page], QString::fromUtf8(Pages[page]));
     }
-    for (const Control &control : Controls)
-        Create(control, control.Page < 0 ? &window : pages[control.Page])->setGeometry(control.Geometry);
+    for (const Control &control : Controls) {
+        QWidget *widget = Create(control, control.Page < 0 ? &window : pages[control.Page]);
+        widget->setGeometry(control.Geometry);
+        if (faces && control.Face != Look::Plain)
+            widget->setFont(FaceOf(control.Face, window.font()));
+    }
     window.show();
     return application.exec();
 }

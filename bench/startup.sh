@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program's start-up side by side with the floor, a bare Qt window of the same size and controls
-# (bench/StartupFloor.cpp). Both are launched alternately on one Xvfb server, in one D-Bus session, with the same
-# environment, and watched from outside by bench/StartupProbe.cpp. It reports medians and their ratio (program /
-# floor) of:
+# (bench/StartupFloor.cpp), in the default font and again in the faces that the program draws with ("faces"): the
+# second tells what drawing the form's fonts costs the toolkit itself. All three are launched in turn on one Xvfb
+# server, in one D-Bus session, with the same environment, and watched from outside by bench/StartupProbe.cpp. It
+# reports medians and the program's ratio to each floor of:
 #   mapped    the time from the launch to the window mapped on the X server (CLOCK_MONOTONIC; the probe sees the
 #             map within tens of microseconds, but other work on the machine moves the medians by ten per cent and
 #             more: compare runs made in the same conditions, at a quiet time);
@@ -35,33 +36,33 @@ if [ "${1:-}" = --inside ]; then
             "$probe" "$@"
         }
     }
-    launch() { # name executable
+    launch() { # name command...
         local line
-        line=$(watch -- "$2")
+        line=$(watch -- "${@:2}")
         for key in mapped_ms drawn_ms cpu_ms rss_kib hwm_kib; do
             field "$key" <<<"$line" >>"$work/$1.$key"
         done
     }
-    count() { # name executable
+    count() { # name command...
         local line pid
         line=$(watch --quiet-ms 1000 --timeout-ms 300000 -- \
-            valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.%p" "$2")
+            valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.%p" "${@:2}")
         pid=$(field pid <<<"$line")
         sed -n 's/^summary: //p' "$work/callgrind.$pid" >>"$work/$1.instr"
     }
-    # One launch of each first, unrecorded, so that both start with the files in the page cache.
+    # One launch of each first, unrecorded, so that all start with the files in the page cache.
     watch -- "$floor" >/dev/null
     watch -- "$program" >/dev/null
-    # Alternating which goes first, so that a drift of the machine weighs on both alike.
+    # Alternating the order, so that a drift of the machine weighs on all alike.
     for ((i = 0; i < launches; i++)); do
         if ((i % 2 == 0)); then
-            launch floor "$floor" && launch program "$program"
+            launch floor "$floor" && launch faces "$floor" --faces && launch program "$program"
         else
-            launch program "$program" && launch floor "$floor"
+            launch program "$program" && launch faces "$floor" --faces && launch floor "$floor"
         fi
     done
     for ((i = 0; i < counted; i++)); do
-        count floor "$floor" && count program "$program"
+        count floor "$floor" && count faces "$floor" --faces && count program "$program"
     done
     exit 0
 fi
@@ -76,7 +77,7 @@ program=${STARTUP_PROGRAM:-build/release/ui/korvath-calculator}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
-# The same environment for both: a fresh runtime folder, the X platform, and no desktop's settings.
+# The same environment for all: a fresh runtime folder, the X platform, and no desktop's settings.
 if ! XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
     dbus-run-session -- bench/startup.sh --inside "$launches" "$counted" "$work" "$program" 2>>"$work/stderr.log"; then
     echo "startup.sh: the measurement failed; what the programs said:" >&2
@@ -88,15 +89,16 @@ median() {
     sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 row() { # label key scale digits
-    local floor program
+    local floor faces program
     floor=$(median "$work/floor.$2")
+    faces=$(median "$work/faces.$2")
     program=$(median "$work/program.$2")
-    awk -v label="$1" -v f="$floor" -v p="$program" -v s="$3" -v d="$4" \
-        'BEGIN { printf "%-28s %12.*f %12.*f %8.3f\n", label, d, f / s, d, p / s, p / f }'
+    awk -v label="$1" -v f="$floor" -v g="$faces" -v p="$program" -v s="$3" -v d="$4" \
+        'BEGIN { printf "%-28s %10.*f %10.*f %10.*f %8.3f %8.3f\n", label, d, f / s, d, g / s, d, p / s, p / f, p / g }'
 }
 echo "Start-up of $program against the floor window, medians"
-echo "($launches timed launches and $counted counted under valgrind of each, alternately, on Xvfb 1024x768x24)"
-printf '%-28s %12s %12s %8s\n' "" floor program ratio
+echo "($launches timed launches and $counted counted under valgrind of each, in turn, on Xvfb 1024x768x24)"
+printf '%-28s %10s %10s %10s %8s %8s\n' "" floor faces program /floor /faces
 row "mapped (ms)" mapped_ms 1 1
 row "drawn (ms)" drawn_ms 1 1
 row "CPU time to idle (ms)" cpu_ms 1 1
