@@ -26,7 +26,7 @@ run() {
     scripts/install-packages.sh "${run_packages[@]}"
     cmake --preset release
     cmake --build --preset release --target korvath-calculator
-    exec build/release/ui/korvath-calculator
+    exec build/release/app/korvath-calculator
 }
 
 test() {
@@ -37,7 +37,7 @@ test() {
     # their tests again under the address and undefined-behaviour sanitizers, the fuzz targets for 30 s each, then
     # the rules again for 64-bit ARM under qemu.
     cmake --workflow --preset dev
-    scripts/accessibility-dump.sh build/dev/ui/korvath-calculator
+    scripts/accessibility-dump.sh build/dev/app/korvath-calculator
     cmake --workflow --preset sanitize
     scripts/fuzz.sh 30
     cmake --workflow --preset aarch64
@@ -51,7 +51,7 @@ bench() {
     cmake --preset release
     cmake --build --preset release --target RulesBenchmark korvath-calculator
     build/release/bench/RulesBenchmark
-    bench/table-benchmark.sh build/release/ui/korvath-calculator
+    bench/table-benchmark.sh build/release/app/korvath-calculator
     bench/startup.sh
 }
 

@@ -72,7 +72,7 @@ counted=${2:-3}
 scripts/install-packages.sh xvfb xauth dbus-daemon dbus-bin valgrind fonts-liberation pkgconf libxcb1-dev libxcb-damage0-dev
 cmake --preset release >/dev/null
 cmake --build --preset release --target korvath-calculator StartupFloor StartupProbe
-program=${STARTUP_PROGRAM:-build/release/ui/korvath-calculator}
+program=${STARTUP_PROGRAM:-build/release/app/korvath-calculator}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -9,7 +9,7 @@ program=${1:-}
 if [ -z "$program" ]; then
     cmake --preset release >/dev/null
     cmake --build --preset release --target korvath-calculator
-    program=build/release/ui/korvath-calculator
+    program=build/release/app/korvath-calculator
 fi
 export PROGRAM=$program
 # A private session bus, on which asking for the accessibility bus starts it (at-spi2-core's D-Bus service) before

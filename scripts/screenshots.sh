@@ -11,7 +11,7 @@ program=${1:-}
 if [ -z "$program" ]; then
     cmake --preset release >/dev/null
     cmake --build --preset release --target korvath-calculator
-    program=build/release/ui/korvath-calculator
+    program=build/release/app/korvath-calculator
 fi
 mkdir -p screenshots
 export PROGRAM=$program

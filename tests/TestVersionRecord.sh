@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Compiles the configured Windows version record with MinGW's windres, reads it back, and compares it with what the
 # record must hold, so that a slip in the template or the version fails here rather than on a user's Windows.
-#   tests/TestVersionRecord.sh build/ui/version.rc <project version> ui/resources/calculator.ico
+#   tests/TestVersionRecord.sh build/app/version.rc <project version> ui/resources/calculator.ico
 # windres comes with binutils-mingw-w64-x86-64; its preprocessor and winver.h with gcc-mingw-w64-x86-64-win32.
 set -euo pipefail
 record=$1
