@@ -5,6 +5,8 @@
 #   ./build.sh test      measures the start-up in brief, then builds everything and passes every test
 #   ./build.sh bench     builds optimised and runs the benchmarks of the calculations, of the tables and of the start-up
 #   ./build.sh package   builds optimised and makes the Debian package in build/package
+#   ./build.sh windows   builds the program for Windows (and Qt for Windows, once a machine) with its installer and
+#                        zip in build/windows/package
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,6 +23,13 @@ package_packages=("${build_packages[@]}" libbenchmark-dev dpkg-dev file)
 # Windows version record, to check it. The fuzz targets build with clang and its libFuzzer and sanitizer runtimes.
 test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user man-db
     binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 clang libclang-rt-14-dev)
+# Qt for Windows is built from Debian's source of the Qt installed here (apt-get source, which dpkg-dev unpacks;
+# its build runs Perl) with MinGW-w64 in its POSIX-threads flavour, which also builds the program and GoogleTest;
+# NSIS makes the installer.
+windows_packages=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix googletest nsis)
+# The Windows build's tests run under Wine with its fonts, on a virtual X display that xdotool, xwininfo and
+# ImageMagick look at; python3-pefile reads the executable's record.
+wine_packages=(wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick unzip python3-pefile)
 
 run() {
     scripts/install-packages.sh "${run_packages[@]}"
@@ -44,6 +53,10 @@ test() {
     # The package is checked from its file, without installing it.
     package
     scripts/check-package.sh build/package/*.deb
+    # The Windows program, its tests, installer and zip under Wine.
+    windows
+    scripts/install-packages.sh "${wine_packages[@]}"
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset windows
 }
 
 bench() {
@@ -62,10 +75,18 @@ package() {
     cmake --workflow --preset package
 }
 
+windows() {
+    scripts/install-packages.sh "${windows_packages[@]}"
+    scripts/build-qt-windows.sh
+    # Only this version's installer and zip are left in build/windows/package.
+    rm -rf build/windows/package
+    cmake --workflow --preset windows
+}
+
 case "${1:-}" in
-run | test | bench | package) "$1" ;;
+run | test | bench | package | windows) "$1" ;;
 *)
-    echo "usage: ./build.sh run|test|bench|package" >&2
+    echo "usage: ./build.sh run|test|bench|package|windows" >&2
     exit 2
     ;;
 esac

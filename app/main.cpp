@@ -2,6 +2,10 @@
 #include "ui/MainUnit.h"
 #include "ui/StartUp.h"
 
+#ifdef _WIN32
+#include "app/ParentConsole.h"
+#endif
+
 #include <QApplication>
 
 #include <iostream>
@@ -13,6 +17,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Korvath Calculator"));
     if (argc > 1) {
         // Arguments are a question for the terminal: it is answered there, without a window or a display.
+#ifdef _WIN32
+        UseParentConsole();
+#endif
         const QCoreApplication application(argc, argv);
         return AnswerCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
     }

@@ -97,6 +97,14 @@ bool Fill(TMainWindow &window, const QStringList &steps)
 
 const char *const CalculateButtons[] = {"CalculateSpellBtn", "SkillCalculateBtn", "DmgCalculateBtn"};
 
+// The faces the pages' controls may be drawn in: the outline twin of the form's face on Windows, and Liberation
+// Sans where that is missing, under Wine and on Linux.
+#ifdef Q_OS_WIN
+const QStringList PageFaces = {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")};
+#else
+const QStringList PageFaces = {QStringLiteral("Liberation Sans")};
+#endif
+
 QString ResultText(const TMainWindow &window, int page)
 {
     if (page == 2)
@@ -252,7 +260,7 @@ void TestMainWindow::TextsFitTheirControls()
             Child<QWidget>(window, page)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (const QWidget *control : controls) {
             const QFontInfo face(control->font());
-            QVERIFY2(face.family() == "Liberation Sans" && face.pointSize() == 8, qPrintable(control->objectName()));
+            QVERIFY2(PageFaces.contains(face.family()) && face.pointSize() == 8, qPrintable(control->objectName()));
         }
         for (qsizetype a = 0; a < controls.size(); ++a) {
             for (qsizetype b = a + 1; b < controls.size(); ++b) {

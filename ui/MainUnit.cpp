@@ -21,11 +21,13 @@ void PaintAsButtonFace(QWidget *box)
     box->setPalette(palette);
 }
 
-// Centred on the screen; a window taller than the screen (at a large scale) keeps its title bar on it instead.
+// Centred on the screen, frame and all; a window taller than the screen (at a large scale) keeps its title bar on it
+// instead. Windows tells the frame once the platform window exists; an X window manager adds it only later.
 void PlaceOnScreen(QWidget &window)
 {
+    window.winId();
     const QRect area = window.screen()->availableGeometry();
-    QRect placed = window.rect();
+    QRect placed = window.frameGeometry();
     placed.moveCenter(area.center());
     placed.moveTop(std::max(placed.top(), area.top()));
     window.move(placed.topLeft());
@@ -35,9 +37,24 @@ void PlaceOnScreen(QWidget &window)
 
 TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_unique<Ui::TMainWindow>())
 {
-    // The form names the Windows face; Liberation Sans has its metrics closest, where DejaVu Sans would clip.
+    // The form names the Windows faces. Where they are missing (Linux, Wine) Liberation Sans and Serif have their
+    // metrics closest, where DejaVu Sans would clip; Linux's fontconfig finds Liberation Serif for Times New Roman.
+#ifdef Q_OS_WIN
+    // Windows has MS Sans Serif as a bitmap face only, whose size Qt picks by its cell height: 8 points come out as
+    // 10 and every label overruns. Asked for outline faces, the window gets its TrueType twin, the face of Windows'
+    // own dialogs.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+#else
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+#endif
     Form->setupUi(this);
+#ifdef Q_OS_WIN
+    QFont outlineFaces = font();
+    outlineFaces.setStyleStrategy(QFont::StyleStrategy(QFont::ForceOutline | QFont::PreferAntialias));
+    setFont(outlineFaces);
+#endif
     // The window's icon is the header's calculator, the picture already read, rather than the file read again;
     // above 100 % it has its double-size drawing as well, for the window manager to choose.
     QIcon icon(Form->Icon1->pixmap());
