@@ -73,7 +73,8 @@ class TestExecutableRecord(unittest.TestCase):
         _, _, count = struct.unpack_from("<HHH", icon)
         images = []
         for index in range(count):
-            width, height, colours, _, planes, bits, size, offset = struct.unpack_from("<BBBBHHII", icon, 6 + 16 * index)
+            entry = struct.unpack_from("<BBBBHHII", icon, 6 + 16 * index)
+            width, height, colours, _, planes, bits, size, offset = entry
             images.append(((width, height, colours, planes, bits, size), icon[offset:offset + size]))
 
         groups = resources(self.pe, "RT_GROUP_ICON")
@@ -83,7 +84,8 @@ class TestExecutableRecord(unittest.TestCase):
         self.assertEqual(group_count, count)
         stored = resources(self.pe, "RT_ICON")
         for index, (header, data) in enumerate(images):
-            width, height, colours, _, planes, bits, size, image_id = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * index)
+            entry = struct.unpack_from("<BBBBHHIH", group, 6 + 14 * index)
+            width, height, colours, _, planes, bits, size, image_id = entry
             self.assertEqual((width, height, colours, planes, bits, size), header)
             self.assertEqual(stored[image_id], data)
 

@@ -176,6 +176,8 @@ private slots:
     void initTestCase();
     void Frame();
     void TextsFitTheirControls();
+    void TextStyles_data();
+    void TextStyles();
     void IconsShowInformation_data();
     void IconsShowInformation();
     void Results_data();
@@ -271,6 +273,39 @@ void TestMainWindow::TextsFitTheirControls()
             }
         }
     }
+}
+
+// The styles the form gives its texts must survive the choice of faces, whatever face a platform has.
+void TestMainWindow::TextStyles_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+
+    QTest::newRow("title, 20 points italic") << "Title" << 20 << false << true << false;
+    QTest::newRow("help, 10 points") << "ShortHelp1" << 10 << false << false << false;
+    QTest::newRow("a page's hint in bold") << "DamageHint" << 8 << true << false << false;
+    QTest::newRow("a plain label") << "AttackLabel" << 8 << false << false << false;
+    QTest::newRow("the prompt to click, underlined") << "SkillResultsTitle" << 8 << false << false << true;
+    QTest::newRow("a Calculate button in bold") << "CalculateSpellBtn" << 8 << true << false << false;
+}
+
+void TestMainWindow::TextStyles()
+{
+    QFETCH(QString, control);
+    QFETCH(int, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    const QFontInfo face(Child<QWidget>(window, control)->font());
+    QCOMPARE(face.pointSize(), pointSize);
+    QCOMPARE(face.bold(), bold);
+    QCOMPARE(face.italic(), italic);
+    QCOMPARE(face.underline(), underline);
 }
 
 void TestMainWindow::IconsShowInformation_data()

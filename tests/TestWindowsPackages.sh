@@ -35,14 +35,12 @@ registry_value() {
     "$wine" reg query "$1\\$key" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"
 }
 
-# The program's whole window as X sees it, once shown: Wine draws the frame itself, 4-pixel borders and a 23-pixel
-# caption around the client area, when no window manager runs.
-window_size() {
+# The program's window, once shown and painted; nothing when it does not show within a minute.
+shown_window() {
     local window
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Korvath Calculator$' | head -n 1)
-    [ -n "$window" ] || return 1
-    sleep 2 # no event tells when Wine has painted the window
-    xwininfo -id "$window" | awk '/Width:/ { width = $2 } /Height:/ { height = $2 } END { print width "x" height }'
+    [ -n "$window" ] && sleep 2 # no event tells when Wine has painted the window
+    echo "$window"
 }
 
 # install MODE HIVE FOLDER STARTMENU: installs silently in the mode, checks the files, the shortcut and the entry
@@ -66,9 +64,12 @@ install() {
 
     if [ "$mode" = AllUsers ]; then
         "$wine" "$folder/korvath-calculator.exe" &
-        local program=$!
-        check "the installed program's window: a client area of 711 x 559 in Wine's frame" "$(window_size)" "719x586"
-        import -window root "$screenshot"
+        local program=$! window size
+        window=$(shown_window)
+        # Without a window manager Wine draws the frame itself: 4-pixel borders and a 23-pixel caption.
+        size=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+        check "the installed program's window: a client area of 711 x 559 in Wine's frame" "$size" "719x586"
+        import -window "$window" "$screenshot"
         kill "$program"
         "$wineserver" -w
     fi
@@ -81,7 +82,9 @@ install() {
     "$wineserver" -w
     after=$(prefix_files)
     check "$mode: files left after uninstalling" "$(diff <(echo "$before") <(echo "$after"))" ""
-    check "$mode: registry key left after uninstalling" "$("$wine" reg query "$hive\\$key" >/dev/null 2>&1 && echo left)" ""
+    local key_left
+    key_left=$("$wine" reg query "$hive\\$key" >/dev/null 2>&1 && echo left)
+    check "$mode: registry key left after uninstalling" "$key_left" ""
 }
 
 install AllUsers HKLM "$drive/Program Files/Korvath Calculator" \
