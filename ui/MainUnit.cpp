@@ -42,7 +42,7 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
 #ifdef Q_OS_WIN
     // Windows has MS Sans Serif as a bitmap face only, whose size Qt picks by its cell height: 8 points come out as
     // 10 and every label overruns. Asked for outline faces, the window gets its TrueType twin, the face of Windows'
-    // own dialogs.
+    // own dialogs. They are drawn smoothed: unsmoothed, Wine's GDI loses narrow glyphs, the I of "3. Is your hero".
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
