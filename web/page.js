@@ -6,7 +6,9 @@ import { leave, wireField } from './fields.js';
 import { showMessage } from './message.js';
 import { selectTab, wireTabs } from './tabs.js';
 
+// Each tab panel holds its page's form, whose controls a calculation reads.
 const pages = [...document.querySelectorAll('form[data-calculation]')];
+const panelId = (page) => page.closest('[role="tabpanel"]').id;
 
 // A list starts with nothing chosen, as the window's do.
 for (const list of document.querySelectorAll('select')) {
@@ -45,7 +47,7 @@ function calculatePage(page) {
     leave(field);
   }
   const pairs = [...new FormData(page)];
-  writeAddress(page.id, pairs);
+  writeAddress(panelId(page), pairs);
   const outcome = calculate(page.dataset.calculation, pairs);
   if (outcome.prompt !== undefined) {
     showMessage(outcome.prompt);
@@ -62,9 +64,9 @@ for (const page of pages) {
 
 function openAddress() {
   const address = readAddress();
-  const page = pages.find((candidate) => candidate.id === address.get('tab'));
+  const page = pages.find((candidate) => panelId(candidate) === address.get('tab'));
   if (page !== undefined) {
-    selectTab(tablist.querySelector(`[aria-controls="${page.id}"]`));
+    selectTab(tablist.querySelector(`[aria-controls="${panelId(page)}"]`));
     fillFromAddress(page, address);
     calculatePage(page);
   }

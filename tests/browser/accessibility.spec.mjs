@@ -1,5 +1,6 @@
 // axe-core on each tab page, in the light and the dark scheme: as it opens, with a prompt in the message box, and
-// after a calculation. No violation of the WCAG 2.1 A and AA rules is allowed.
+// after a calculation. No violation of the WCAG 2.1 A and AA rules is allowed, nor of axe's best practices (an ARIA
+// role on an element that may not take it, say), which Lighthouse counts as well.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { answers, calculateExample } from './answers.mjs';
@@ -11,7 +12,7 @@ const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/
 async function violations(page) {
   await page.evaluate(axeSource);
   const results = await page.evaluate(() => window.axe.run(document, {
-    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] },
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
   }));
   return results.violations.map((violation) => ({
     rule: violation.id,
@@ -30,7 +31,7 @@ for (const colorScheme of ['light', 'dark']) {
   test.describe(`${colorScheme} scheme`, () => {
     test.use({ colorScheme });
     for (const example of answers) {
-      test(`${example.title}: no WCAG 2.1 A or AA violation`, async ({ page }) => {
+      test(`${example.title}: no violation`, async ({ page }) => {
         await open(page);
         await page.getByRole('tab', { name: example.title }).click();
         await test.step('as the page opens', async () => expect(await violations(page)).toEqual([]));
