@@ -52,11 +52,13 @@ export function wireField(field) {
   field.addEventListener('compositionend', () => keep(field, field.value, field.selectionStart));
   // A text field's own paste turns line breaks into spaces; the field takes the pasted text whole, as the window's
   // does, and keeps its first line.
-  field.addEventListener('paste', (event) => {
-    event.preventDefault();
-    const pasted = event.clipboardData.getData('text/plain');
-    const { value, selectionStart, selectionEnd } = field;
-    keep(field, value.slice(0, selectionStart) + pasted + value.slice(selectionEnd), selectionStart + pasted.length);
+  field.addEventListener('beforeinput', (event) => {
+    if (event.inputType === 'insertFromPaste' && event.data !== null) {
+      event.preventDefault();
+      const { value, selectionStart, selectionEnd } = field;
+      keep(field, value.slice(0, selectionStart) + event.data + value.slice(selectionEnd),
+        selectionStart + event.data.length);
+    }
   });
   field.addEventListener('keydown', (event) => {
     const steps = stepKeys[event.key];
