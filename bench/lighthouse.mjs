@@ -1,0 +1,33 @@
+// Lighthouse on the served page in Debian's chromium: the performance, accessibility, best-practices and SEO scores,
+// and every audit of those categories that misses, with Lighthouse's own title and figure.
+//   node bench/lighthouse.mjs URL
+import * as chromeLauncher from 'chrome-launcher';
+import lighthouse from 'lighthouse';
+
+const [url] = process.argv.slice(2);
+const categories = ['performance', 'accessibility', 'best-practices', 'seo'];
+
+// A closed network refuses chromium's own background connections, which would otherwise stall or fail it.
+const chrome = await chromeLauncher.launch({
+  chromePath: '/usr/bin/chromium',
+  chromeFlags: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+try {
+  const { lhr } = await lighthouse(url, { port: chrome.port, onlyCategories: categories, logLevel: 'error' });
+  for (const category of categories) {
+    const { title, score, auditRefs } = lhr.categories[category];
+    console.log(`${title}: ${Math.round(score * 100)}`);
+    for (const { id } of auditRefs) {
+      const audit = lhr.audits[id];
+      if (audit.score !== null && audit.score < 1) {
+        console.log(`  misses ${id} (${audit.title}): score ${audit.score}${audit.displayValue ? `, ${audit.displayValue}` : ''}`);
+      }
+    }
+  }
+  if (lhr.runWarnings.length > 0) {
+    console.log(`Lighthouse warned: ${lhr.runWarnings.join('; ')}`);
+  }
+} finally {
+  await chrome.kill();
+}
