@@ -27,6 +27,8 @@ async function enter(panel, formControls, values) {
 
 for (const { title, rows } of tables) {
   test(`${title}: the tables' cases`, async ({ page }) => {
+    // Each case opens the page afresh, which takes about half a second: tens of them outlast the usual 30 s.
+    test.setTimeout(rows.length * 3000);
     await open(page);
     const formPage = (await readForm(page)).pages.find((candidate) => candidate.title === title);
     for (const row of rows) {
