@@ -21,7 +21,8 @@ try {
     for (const { id } of auditRefs) {
       const audit = lhr.audits[id];
       if (audit.score !== null && audit.score < 1) {
-        console.log(`  misses ${id} (${audit.title}): score ${audit.score}${audit.displayValue ? `, ${audit.displayValue}` : ''}`);
+        const figure = audit.displayValue ? `, ${audit.displayValue}` : '';
+        console.log(`  misses ${id} (${audit.title}): score ${audit.score}${figure}`);
       }
     }
   }
