@@ -60,20 +60,25 @@ for (const [calculation, { page: viaPage, module }] of Object.entries(browserNs)
     + `export alone (${(module / native).toFixed(1)} times)`);
 }
 
-// Each click's time from the event to the first task after the next frame, which runs once that frame is drawn; and
-// the frame interval the browser draws at.
+// Each click's time from the event to the result in the page (the page's own click handler runs first), and to the
+// first task after the next frame, which runs once that frame is drawn; and the frame interval the browser draws at.
+// The result is in the page before that frame starts, so it is that frame that draws it.
 await page.getByLabel('Spell', { exact: true }).selectOption('Fireball');
 await page.evaluate(() => {
-  window.clickToDrawn = [];
+  window.clicks = [];
   document.querySelector('.calculate').addEventListener('click', (event) => {
-    requestAnimationFrame(() => setTimeout(() => window.clickToDrawn.push(performance.now() - event.timeStamp)));
+    const click = { handled: performance.now() - event.timeStamp };
+    window.clicks.push(click);
+    requestAnimationFrame(() => setTimeout(() => {
+      click.drawn = performance.now() - event.timeStamp;
+    }));
   });
 });
 const clicks = 30;
 for (let click = 0; click < clicks; ++click) {
   await page.getByRole('button', { name: 'Calculate' }).click();
 }
-await page.waitForFunction((count) => window.clickToDrawn.length === count, clicks);
+await page.waitForFunction((count) => window.clicks.filter((click) => click.drawn).length === count, clicks);
 const frame = await page.evaluate(() => new Promise((resolve) => {
   const stamps = [];
   const next = (stamp) => {
@@ -87,7 +92,11 @@ const frame = await page.evaluate(() => new Promise((resolve) => {
   requestAnimationFrame(next);
 }));
 const median = (values) => [...values].sort((left, right) => left - right)[Math.floor(values.length / 2)];
-const drawn = await page.evaluate(() => window.clickToDrawn);
-console.log(`Click on Calculate to the result drawn: median ${median(drawn).toFixed(1)} ms, longest `
-  + `${Math.max(...drawn).toFixed(1)} ms over ${clicks} clicks; a frame lasts ${median(frame).toFixed(1)} ms`);
+const measured = await page.evaluate(() => window.clicks);
+for (const key of ['handled', 'drawn']) {
+  const times = measured.map((click) => click[key]);
+  console.log(`Click on Calculate to the result ${key === 'handled' ? 'in the page' : 'drawn'}: median `
+    + `${median(times).toFixed(1)} ms, longest ${Math.max(...times).toFixed(1)} ms over ${clicks} clicks`);
+}
+console.log(`A frame lasts ${median(frame).toFixed(1)} ms`);
 await browser.close();
