@@ -1,12 +1,9 @@
 // Debian's chromium for the page's benchmarks, launched as the browser tests launch it.
 import { chromium } from '@playwright/test';
-
-// A closed network refuses chromium's own background connections, which would otherwise stall or fail it.
-export const chromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+import { args, executablePath } from '../tests/browser/chromium.mjs';
 
 export function launch() {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', args: chromiumFlags });
+  return chromium.launch({ executablePath, args });
 }
 
 /** Opens the page at url in a fresh context and waits until its script has run and its service worker is active. */

@@ -3,16 +3,12 @@
 //   node bench/lighthouse.mjs URL
 import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
+import { args, executablePath } from '../tests/browser/chromium.mjs';
 
 const [url] = process.argv.slice(2);
 const categories = ['performance', 'accessibility', 'best-practices', 'seo'];
 
-// A closed network refuses chromium's own background connections, which would otherwise stall or fail it.
-const chrome = await chromeLauncher.launch({
-  chromePath: '/usr/bin/chromium',
-  chromeFlags: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+const chrome = await chromeLauncher.launch({ chromePath: executablePath, chromeFlags: args });
 try {
   const { lhr } = await lighthouse(url, { port: chrome.port, onlyCategories: categories, logLevel: 'error' });
   for (const category of categories) {

@@ -5,16 +5,14 @@
 import { spawn } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { chromium } from '@playwright/test';
+import { args, executablePath } from '../tests/browser/chromium.mjs';
 
 const repository = fileURLToPath(new URL('..', import.meta.url));
 const port = 8140;
 const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory',
   `${repository}build/web/site`], { stdio: 'ignore' });
 try {
-  // A closed network refuses chromium's own background connections, which would otherwise stall or fail it.
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--headless', '--no-sandbox',
-    '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'] });
+  const browser = await chromium.launch({ executablePath, args });
   const page = await browser.newPage({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 1 });
   for (let tries = 0; ; ++tries) {
     try {

@@ -3,6 +3,7 @@
 // the defaults are those of the web preset's build.
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from '@playwright/test';
+import { args, executablePath } from './chromium.mjs';
 
 const build = fileURLToPath(new URL('../../build/web/', import.meta.url));
 const site = process.env.CALC_SITE ?? `${build}site`;
@@ -17,12 +18,7 @@ export default defineConfig({
   reporter: [['list']],
   use: {
     baseURL: `http://127.0.0.1:${port}/`,
-    launchOptions: {
-      executablePath: '/usr/bin/chromium',
-      // A closed network refuses chromium's own background connections, which would otherwise stall or fail it.
-      args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    },
+    launchOptions: { executablePath, args },
   },
   webServer: {
     command: `python3 -m http.server ${port} --bind 127.0.0.1 --directory "${site}"`,
