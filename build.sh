@@ -3,10 +3,12 @@
 # configures and builds from scratch where nothing is built yet. Needs nothing but bash and apt.
 #   ./build.sh run       builds optimised and starts the program on this desktop
 #   ./build.sh test      measures the start-up in brief, then builds everything and passes every test
-#   ./build.sh bench     builds optimised and runs the benchmarks of the calculations, of the tables and of the start-up
+#   ./build.sh bench     builds optimised and runs the benchmarks of the calculations, of the tables, of the start-up
+#                        and of the web page
 #   ./build.sh package   builds optimised and makes the Debian package in build/package
 #   ./build.sh windows   builds the program for Windows (and Qt for Windows, once a machine) with its installer and
 #                        zip in build/windows/package
+#   ./build.sh web       builds the web page and serves it on http://127.0.0.1:8080/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,7 +18,18 @@ build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation
     libxcb1-dev libxcb-damage0-dev)
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
-bench_packages=("${build_packages[@]}" libbenchmark-dev)
+# The web page: clang 19 with the wasm32 libc++ and wasi-libc builds the rules for WebAssembly (GoogleTest from
+# source for their tests); the pictures are drawn as the Linux icons are; Python serves the site.
+web_packages=(cmake ninja-build googletest clang-19 lld-19 libc++-19-dev-wasm32 libc++abi-19-dev-wasm32
+    libclang-rt-19-dev-wasm32 wasi-libc librsvg2-bin imagemagick python3)
+# Its tests and benchmark: Node.js runs the build's WebAssembly programs, and npm's packages drive Debian's chromium.
+# Debian's nodejs and npm come only where node or npm is missing: another packaging of Node.js brings an npm of its
+# own, which Debian's npm package would conflict with.
+browser_packages=("${web_packages[@]}" chromium)
+command -v node >/dev/null || browser_packages+=(nodejs)
+command -v npm >/dev/null || browser_packages+=(npm)
+# The benchmark of the page measures it in Debian's chromium beside the native calculations.
+bench_packages=("${build_packages[@]}" libbenchmark-dev "${browser_packages[@]}")
 # CPack finds the package's libraries with file and dpkg-shlibdeps.
 package_packages=("${build_packages[@]}" libbenchmark-dev dpkg-dev file)
 # man-db brings man, lexgrog and groff, which check the manual page. MinGW's windres and preprocessor compile the
@@ -50,6 +63,10 @@ test() {
     cmake --workflow --preset sanitize
     scripts/fuzz.sh 30
     cmake --workflow --preset aarch64
+    # The page: the rules' tests again as WebAssembly under Node's WASI, then the page in Debian's chromium, driven
+    # by the pinned packages that npm ci installs.
+    npm ci --no-audit --no-fund
+    cmake --workflow --preset web
     # The package is checked from its file, without installing it.
     package
     scripts/check-package.sh build/package/*.deb
@@ -66,6 +83,20 @@ bench() {
     build/release/bench/RulesBenchmark
     bench/table-benchmark.sh build/release/app/korvath-calculator
     bench/startup.sh
+    # The page: npm ci installs the tests' packages, which drive chromium, and Lighthouse beside them.
+    npm ci --no-audit --no-fund
+    npm ci --no-audit --no-fund --prefix bench
+    cmake --preset web
+    cmake --build --preset web --target site
+    bench/page-benchmark.sh build/web/site build/release/bench/RulesBenchmark
+}
+
+web() {
+    scripts/install-packages.sh "${web_packages[@]}"
+    cmake --preset web
+    cmake --build --preset web --target site
+    echo "The page: http://127.0.0.1:8080/ (Ctrl+C stops it). To deploy it, copy the folder build/web/site."
+    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web/site
 }
 
 package() {
@@ -84,9 +115,9 @@ windows() {
 }
 
 case "${1:-}" in
-run | test | bench | package | windows) "$1" ;;
+run | test | bench | package | windows | web) "$1" ;;
 *)
-    echo "usage: ./build.sh run|test|bench|package|windows" >&2
+    echo "usage: ./build.sh run|test|bench|package|windows|web" >&2
     exit 2
     ;;
 esac

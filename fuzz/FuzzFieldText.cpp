@@ -1,7 +1,9 @@
 // The numeric field's text rules on any text, decoded from the bytes as UTF-8 or taken as raw UTF-16 units: the
 // reading agrees with a reference reading written here another way, an edit's text is kept as the rule says and
 // then shows as it is, and stepping and leaving the field write a value within the range.
-#include "ui/FieldText.h"
+#include "rules/FieldText.h"
+
+#include <QString>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -78,11 +80,6 @@ std::pair<std::u16string, int> ReferenceKept(std::u16string_view text, int curso
     return {kept, keptCursor};
 }
 
-QString FromUnits(const std::u16string &units)
-{
-    return QString(reinterpret_cast<const QChar *>(units.data()), static_cast<qsizetype>(units.size()));
-}
-
 } // namespace
 
 // FuzzedDataProvider takes the numbers and choices from the end of the bytes (each int four bytes, the last one
@@ -100,40 +97,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool asUtf16 = provider.ConsumeBool();
     const std::vector<char> bytes = provider.ConsumeRemainingBytes<char>();
 
-    QString text;
+    // Raw units keep unpaired surrogates and all, as a paste may bring them; Qt decodes the UTF-8.
+    std::u16string units;
     if (asUtf16) {
-        std::u16string units(bytes.size() / 2, u'\0');
+        units.resize(bytes.size() / 2);
         for (std::size_t unit = 0; unit < units.size(); ++unit)
             units[unit] = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[2 * unit]) |
                                                 static_cast<std::uint8_t>(bytes[2 * unit + 1]) << 8);
-        text = FromUnits(units); // unpaired surrogates and all, as a paste may bring them
     } else {
-        text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        units = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdU16String();
     }
-    const std::u16string units = text.toStdU16String();
 
-    const std::optional<int> reading = ReadWholeNumber(text);
+    const std::optional<int> reading = ReadWholeNumber(units);
     Require(reading == ReferenceReading(units), "the reading differs from the reference reading");
 
-    const std::optional<int> bounded = BoundedValue(text, minimum, maximum);
+    const std::optional<int> bounded = BoundedValue(units, minimum, maximum);
     const bool outside = reading && (*reading < minimum || *reading > maximum);
     Require(bounded.has_value() == outside, "leaving the field rewrites a text it should keep, or keeps one");
     Require(!bounded || *bounded == (*reading < minimum ? minimum : maximum), "leaving does not write the bound");
 
-    const int stepped = SteppedValue(text, steps, minimum, maximum);
+    const int stepped = SteppedValue(units, steps, minimum, maximum);
     const std::int64_t expected = std::int64_t{reading.value_or(minimum)} + steps;
     Require(stepped == std::clamp<std::int64_t>(expected, minimum, maximum), "stepping misses its value");
 
     int cursor = cursorInText ? static_cast<int>(static_cast<unsigned>(anyCursor) % (units.size() + 1)) : anyCursor;
     const auto [keptUnits, keptCursor] = ReferenceKept(units, cursor);
-    QString kept = text;
+    std::u16string kept = units;
     KeepShownText(kept, cursor);
-    Require(kept.toStdU16String() == keptUnits, "an edit keeps another text than the reference");
+    Require(kept == keptUnits, "an edit keeps another text than the reference");
     Require(cursor == keptCursor, "an edit leaves the cursor elsewhere than the reference");
     Require(std::none_of(keptUnits.begin(), keptUnits.end(), [](char16_t c) { return ShowsAsBlank(c); }) &&
                 keptUnits.find_first_of(LineBreaks) == std::u16string::npos,
             "a kept text still holds a character that shows as something else");
-    QString again = kept;
+    std::u16string again = kept;
     int againCursor = cursor;
     KeepShownText(again, againCursor);
     Require(again == kept && againCursor == cursor, "keeping a kept text changes it");

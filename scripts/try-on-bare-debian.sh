@@ -20,7 +20,9 @@ unmount_all() {
 }
 trap unmount_all EXIT
 
-# A copy of the base system with what a chroot needs from the host: processes, devices, the name server.
+# A copy of the base system with what a chroot needs from the host: processes, devices, the name server, and the
+# certificate authorities the host adds to the system's, which a network that inspects TLS (npm's registry is reached
+# over HTTPS) needs; ca-certificates takes them in when a package installs it.
 enter() {
     local base=$1 dir=$2
     [ ! -e "$dir" ] || {
@@ -29,6 +31,9 @@ enter() {
     }
     cp -a "$base" "$dir"
     cp /etc/resolv.conf "$dir/etc/resolv.conf"
+    if [ -d /usr/local/share/ca-certificates ]; then
+        cp -r /usr/local/share/ca-certificates/. "$dir/usr/local/share/ca-certificates/"
+    fi
     mount -t proc proc "$dir/proc" && mounted+=("$dir/proc")
     mount -t sysfs sysfs "$dir/sys" && mounted+=("$dir/sys")
     mount --bind /dev "$dir/dev" && mounted+=("$dir/dev")

@@ -1,6 +1,7 @@
 // The window driven as a user drives it (clicks, typed text, focus moves, keys) and checked by what it shows.
 #include "rules/SkillEffect.h"
 #include "rules/SpellEffect.h"
+#include "tests/FieldCases.h"
 #include "ui/MainUnit.h"
 #include "ui/SpinEdit.h"
 
@@ -526,34 +527,8 @@ void TestMainWindow::FieldOnLeaving_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("zero becomes the minimum") << "0"
-                                              << "1" << 1;
-    QTest::newRow("150 becomes the maximum") << "150"
-                                             << "99" << 99;
-    QTest::newRow("a negative number becomes the minimum") << "-5"
-                                                           << "1" << 1;
-    QTest::newRow("in range stays") << "42"
-                                    << "42" << 42;
-    QTest::newRow("leading zeros stay") << "007"
-                                        << "007" << 7;
-    QTest::newRow("leading blanks and a plus sign stay") << "  +42"
-                                                         << "  +42" << 42;
-    QTest::newRow("lone minus sign stays, reads the minimum") << "-"
-                                                              << "-" << 1;
-    QTest::newRow("empty stays, reads the minimum") << ""
-                                                    << "" << 1;
-    QTest::newRow("decimal fraction stays, reads the minimum") << "2.5"
-                                                               << "2.5" << 1;
-    QTest::newRow("trailing blank stays, reads the minimum") << "42 "
-                                                             << "42 " << 1;
-    QTest::newRow("two signs stay, read the minimum") << "+-3"
-                                                      << "+-3" << 1;
-    QTest::newRow("beyond 32 bits stays, reads the minimum") << "2147483648"
-                                                             << "2147483648" << 1;
-    QTest::newRow("largest 32-bit number becomes the maximum") << "2147483647"
-                                                               << "99" << 99;
-    QTest::newRow("smallest 32-bit number becomes the minimum") << "-2147483648"
-                                                                << "1" << 1;
+    for (const FieldLeavingCase &row : FieldLeavingCases)
+        QTest::newRow(row.Name) << QString(row.Typed) << QString(row.Shown) << row.Value;
 }
 
 void TestMainWindow::FieldOnLeaving()
@@ -578,42 +553,8 @@ void TestMainWindow::FieldSteps_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("up from empty") << ""
-                                   << "Up"
-                                   << "2";
-    QTest::newRow("down from empty") << ""
-                                     << "Down"
-                                     << "1";
-    QTest::newRow("up from unreadable text") << "x"
-                                             << "Up"
-                                             << "2";
-    QTest::newRow("up from leading zeros") << "007"
-                                           << "Up"
-                                           << "8";
-    QTest::newRow("up at the maximum") << "99"
-                                       << "Up"
-                                       << "99";
-    QTest::newRow("down at the minimum") << "1"
-                                         << "Down"
-                                         << "1";
-    QTest::newRow("up from above the maximum") << "150"
-                                               << "Up"
-                                               << "99";
-    QTest::newRow("down from above the maximum") << "150"
-                                                 << "Down"
-                                                 << "99";
-    QTest::newRow("up from the largest 32-bit number") << "2147483647"
-                                                       << "Up"
-                                                       << "99";
-    QTest::newRow("down from the smallest 32-bit number") << "-2147483648"
-                                                          << "Down"
-                                                          << "1";
-    QTest::newRow("up arrow from empty") << ""
-                                         << "up arrow"
-                                         << "2";
-    QTest::newRow("down arrow") << "5"
-                                << "down arrow"
-                                << "4";
+    for (const FieldStepCase &row : FieldStepCases)
+        QTest::newRow(row.Name) << QString(row.Typed) << QString(row.How) << QString(row.Shown);
 }
 
 void TestMainWindow::FieldSteps()

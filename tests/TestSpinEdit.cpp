@@ -1,5 +1,6 @@
 // The numeric field in the window, edited every way text gets into it (pasted from the clipboard, typed, committed
 // by an input method, set whole): what it shows, what it holds and what it reads are the same.
+#include "tests/FieldCases.h"
 #include "ui/MainUnit.h"
 #include "ui/SpinEdit.h"
 
@@ -30,64 +31,10 @@ void TestSpinEdit::Edits_data()
     QTest::addColumn<int>("cursor");
     QTest::addColumn<int>("value"); // HeroLevel reads 1, its minimum, when the text is no number
 
-    QTest::newRow("paste 42 LF") << "" << 0 << 0 << "paste"
-                                 << "42\n"
-                                 << "42" << 2 << 42;
-    QTest::newRow("paste 42 CR LF") << "" << 0 << 0 << "paste"
-                                    << "42\r\n"
-                                    << "42" << 2 << 42;
-    QTest::newRow("paste LF 42: the first line is empty") << "" << 0 << 0 << "paste"
-                                                          << "\n42"
-                                                          << "" << 0 << 1;
-    QTest::newRow("paste a tab before") << "" << 0 << 0 << "paste"
-                                        << "\t42"
-                                        << " 42" << 3 << 42;
-    QTest::newRow("paste a tab inside") << "" << 0 << 0 << "paste"
-                                        << "4\t2"
-                                        << "4 2" << 3 << 1;
-    QTest::newRow("paste an escape before") << "" << 0 << 0 << "paste"
-                                            << "\x1b"
-                                               "42"
-                                            << " 42" << 3 << 42;
-    QTest::newRow("paste a vertical tab") << "" << 0 << 0 << "paste"
-                                          << "9\v9"
-                                          << "9" << 1 << 9;
-    QTest::newRow("paste U+2028 after") << "" << 0 << 0 << "paste"
-                                        << "42\u2028"
-                                        << "42" << 2 << 42;
-    QTest::newRow("paste U+2029 before") << "" << 0 << 0 << "paste"
-                                         << "\u202942"
-                                         << "" << 0 << 1;
-    QTest::newRow("paste U+FFFC inside") << "" << 0 << 0 << "paste"
-                                         << "4\uFFFC2"
-                                         << "4 2" << 3 << 1;
-    QTest::newRow("paste two lines over the middle digit") << "100" << 1 << 1 << "paste"
-                                                           << "5\n6"
-                                                           << "150" << 2 << 150;
-    QTest::newRow("paste an empty first line between digits") << "12" << 1 << 0 << "paste"
-                                                              << "\n9"
-                                                              << "12" << 1 << 12;
-    QTest::newRow("paste CR LF lines over everything") << "77" << 0 << 2 << "paste"
-                                                       << "3\r\n4\r\n"
-                                                       << "3" << 1 << 3;
-    QTest::newRow("type a line separator between digits") << "" << 0 << 0 << "type"
-                                                          << "4\u20282"
-                                                          << "42" << 2 << 42;
-    QTest::newRow("type U+FFFC between digits") << "" << 0 << 0 << "type"
-                                                << "4\uFFFC2"
-                                                << "4 2" << 3 << 1;
-    QTest::newRow("input method commits 42 LF") << "" << 0 << 0 << "input method"
-                                                << "42\n"
-                                                << "42" << 2 << 42;
-    QTest::newRow("input method commits a tab before") << "" << 0 << 0 << "input method"
-                                                       << "\t7"
-                                                       << " 7" << 2 << 7;
-    QTest::newRow("set LF 42 whole") << "5" << 0 << 0 << "set"
-                                     << "\n42"
-                                     << "" << 0 << 1;
-    QTest::newRow("set CR LF lines whole") << "5" << 0 << 0 << "set"
-                                           << "1\r\n2"
-                                           << "1" << 1 << 1;
+    for (const FieldEditCase &row : FieldEditCases) {
+        QTest::newRow(row.Name) << QString(row.Before) << row.SelectionStart << row.SelectionLength << QString(row.How)
+                                << QString(row.Inserted) << QString(row.After) << row.Cursor << row.Value;
+    }
 }
 
 void TestSpinEdit::Edits()

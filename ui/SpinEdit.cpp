@@ -1,9 +1,19 @@
 #include "ui/SpinEdit.h"
 
-#include "ui/FieldText.h"
+#include "rules/FieldText.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+
+namespace {
+
+// The field's text as the text rules take it: Qt holds a string's UTF-16 units as they are.
+std::u16string_view Units(QStringView text)
+{
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
+}
+
+} // namespace
 
 TSpinEdit::TSpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 {
@@ -29,7 +39,7 @@ void TSpinEdit::SetMaximum(int maximum)
 
 int TSpinEdit::Value() const
 {
-    return ReadWholeNumber(text()).value_or(MinimumValue);
+    return ReadWholeNumber(Units(text())).value_or(MinimumValue);
 }
 
 void TSpinEdit::SetValue(int value)
@@ -39,20 +49,22 @@ void TSpinEdit::SetValue(int value)
 
 void TSpinEdit::ApplyBounds()
 {
-    if (const std::optional<int> bounded = BoundedValue(text(), MinimumValue, MaximumValue))
+    if (const std::optional<int> bounded = BoundedValue(Units(text()), MinimumValue, MaximumValue))
         SetValue(*bounded);
 }
 
 void TSpinEdit::stepBy(int steps)
 {
-    SetValue(SteppedValue(text(), steps, MinimumValue, MaximumValue));
+    SetValue(SteppedValue(Units(text()), steps, MinimumValue, MaximumValue));
 }
 
 // Every text is acceptable: the field refuses no key. The line edit passes every change of its text through here
 // (typing, pasting, dropping, undoing, setText) and keeps what this leaves, so the text it shows is the text it reads.
 QValidator::State TSpinEdit::validate(QString &input, int &pos) const
 {
-    KeepShownText(input, pos);
+    std::u16string units = input.toStdU16String();
+    KeepShownText(units, pos);
+    input = QString::fromStdU16String(units);
     return QValidator::Acceptable;
 }
 

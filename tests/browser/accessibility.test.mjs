@@ -1,0 +1,53 @@
+// axe-core on each tab page, in the light and the dark scheme: as it opens, with a prompt in the message box, and
+// after a calculation. No violation of the WCAG 2.1 A and AA rules is allowed, nor of axe's best practices (an ARIA
+// role on an element that may not take it, say), which Lighthouse counts as well.
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { answers, calculateExample } from './answers.mjs';
+import { expect, open, test } from './fixtures.mjs';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// Evaluated through the browser's debugging protocol, which the page's Content-Security-Policy does not govern.
+async function violations(page) {
+  await page.evaluate(axeSource);
+  const results = await page.evaluate(() => window.axe.run(document, {
+    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
+  }));
+  return results.violations.map((violation) => ({
+    rule: violation.id,
+    elements: violation.nodes.map((node) => node.target.join(' ')),
+  }));
+}
+
+// Every page can show a prompt: no spell chosen, no skill chosen, a minimum damage above the maximum.
+const prompts = {
+  'Spell Effect': async () => {},
+  'Skill Effect': async () => {},
+  Damage: async (page) => page.getByLabel('Min Damage:').fill('5'),
+};
+
+for (const colorScheme of ['light', 'dark']) {
+  test.describe(`${colorScheme} scheme`, () => {
+    test.use({ colorScheme });
+    for (const example of answers) {
+      test(`${example.title}: no violation`, async ({ page }) => {
+        await open(page);
+        await page.getByRole('tab', { name: example.title }).click();
+        await test.step('as the page opens', async () => expect(await violations(page)).toEqual([]));
+        await test.step('with a prompt open', async () => {
+          await prompts[example.title](page);
+          await page.getByRole('button', { name: 'Calculate' }).click();
+          await expect(page.getByRole('dialog')).toBeVisible();
+          expect(await violations(page)).toEqual([]);
+          await page.keyboard.press('Escape');
+        });
+        await test.step('after a calculation', async () => {
+          await open(page);
+          await calculateExample(page, example);
+          expect(await violations(page)).toEqual([]);
+        });
+      });
+    }
+  });
+}

@@ -1,0 +1,74 @@
+// The address: after Calculate it holds the page and its inputs, and opening it, in a new visit or in the open page,
+// sets them and calculates again. A garbled fragment is read control by control as typed text, never an error.
+import { answers, calculateExample } from './answers.mjs';
+import { expect, open, test } from './fixtures.mjs';
+
+for (const example of answers) {
+  test(`${example.title}: the address repeats the calculation`, async ({ page }) => {
+    await open(page);
+    await calculateExample(page, example);
+    const result = await page.getByRole('tabpanel').getByRole('status').textContent();
+    const link = page.url();
+    expect(link).toContain('#tab=');
+    for (const how of ['in a new visit', 'in the open page']) {
+      await test.step(how, async () => {
+        // A new visit loads the page with the address; the open page, freshly loaded, only follows it.
+        if (how === 'in a new visit') {
+          await page.goto('about:blank');
+        } else {
+          await open(page);
+          await expect(page.getByRole('tabpanel').getByRole('status')).toBeEmpty();
+        }
+        await open(page, link);
+        await expect(page.getByRole('tab', { name: example.title })).toHaveAttribute('aria-selected', 'true');
+        await expect(page.getByRole('tabpanel').getByRole('status')).toHaveJSProperty('textContent', result);
+        // Calculating again wrote the address from the controls: the same address is the same inputs.
+        expect(page.url()).toBe(link);
+      });
+    }
+  });
+}
+
+const garbled = [
+  {
+    name: 'texts no field reads, a bad escape, an empty field, a number out of range',
+    fragment: 'tab=DamageTab&Attack=abc&Qty=99999&MinDmg=%E0%A4%A&HP',
+    fields: { 'Attack:': 'abc', 'Quantity:': '9999', 'Min Damage:': '\uFFFD%A', 'Hit Points:': '', 'Max Damage:': '1' },
+    result: /^The attacking stack will cause 9999 damage/,
+  },
+  {
+    name: 'a line break in a field\'s text',
+    fragment: 'tab=SkillTab&SkillHeroLvl=%0A42&SkillName=Estates&SkLevel=Expert',
+    fields: { 'Hero\'s level': '' },
+    result: /^Your hero will add 525 gold/,
+  },
+  {
+    name: 'names outside the lists choose nothing',
+    fragment: 'tab=SpellTab&Spell=Fire%20ball&Water=Expertise&HeroLevel=-7&HeroSP=12x',
+    fields: { 'Enter hero\'s level:': '1', 'Enter hero\'s Spell Power:': '12x' },
+    prompt: 'Please select the spell.',
+  },
+  { name: 'no such page', fragment: 'tab=Nowhere&Attack=5', fields: { 'Enter hero\'s level:': '1' } },
+  { name: 'no pairs at all', fragment: '%%%=&&==', fields: { 'Enter hero\'s level:': '1' } },
+];
+
+test('a garbled address leaves sane values and no error', async ({ page }) => {
+  for (const row of garbled) {
+    await test.step(row.name, async () => {
+      await page.goto('about:blank');
+      await open(page, `/#${row.fragment}`);
+      const message = page.getByRole('dialog');
+      if (row.prompt !== undefined) {
+        await expect.soft(message).toContainText(row.prompt);
+        await page.keyboard.press('Enter');
+      }
+      await expect.soft(message).toBeHidden();
+      const panel = page.getByRole('tabpanel');
+      for (const [label, text] of Object.entries(row.fields)) {
+        await expect.soft(panel.getByLabel(label, { exact: true })).toHaveValue(text);
+      }
+      const result = panel.getByRole('status');
+      await (row.result === undefined ? expect.soft(result).toBeEmpty() : expect.soft(result).toHaveText(row.result));
+    });
+  }
+});

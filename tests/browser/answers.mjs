@@ -1,0 +1,29 @@
+// How a test brings each page to a result, with its longest lines: the most text its result box must show.
+export const answers = [
+  {
+    title: 'Spell Effect',
+    answer: async (page) => page.getByLabel('Spell', { exact: true }).selectOption('Summon Water Elemental'),
+  },
+  {
+    title: 'Skill Effect',
+    answer: async (page) => {
+      await page.getByLabel('Skill', { exact: true }).selectOption('Estates');
+      await page.getByLabel('Skill level').selectOption('Basic');
+    },
+  },
+  {
+    title: 'Damage',
+    answer: async (page) => {
+      await page.getByLabel('Max Damage:').fill('999');
+      await page.getByLabel('Quantity:').fill('9999');
+    },
+  },
+];
+
+/** Opens the page's tab, brings it to its result and calculates. */
+export async function calculateExample(page, { title, answer }) {
+  await page.getByRole('tab', { name: title }).click();
+  await answer(page);
+  await page.getByRole('button', { name: 'Calculate' }).click();
+  await page.getByRole('tabpanel').getByRole('status').filter({ hasText: /./ }).waitFor();
+}

@@ -1,0 +1,52 @@
+// Every case of the calculations' own tables, entered through the page's controls as a user enters them, gives the
+// window's lines in the result box, each ending with a line break, or its prompt in the message box.
+import { control, openPage, readForm } from './form.mjs';
+import { cases, expect, open, test } from './fixtures.mjs';
+
+const tables = [
+  { title: 'Spell Effect', rows: cases.spell },
+  { title: 'Skill Effect', rows: cases.skill },
+  { title: 'Damage', rows: [...cases.damage, ...cases.singleDamage] },
+];
+
+// The controls in the focus order, so that a spell specialist is checked before the target level is typed; a field
+// still disabled is one the case leaves alone.
+async function enter(panel, formControls, values) {
+  for (const formControl of formControls) {
+    const value = values[formControl.name];
+    const found = control(panel, formControl);
+    if (formControl.role === 'combobox' && value !== '') {
+      await found.selectOption(value);
+    } else if (formControl.role === 'checkbox' && value) {
+      await found.check();
+    } else if (formControl.role === 'spinbutton' && await found.isEnabled()) {
+      await found.fill(value);
+    }
+  }
+}
+
+for (const { title, rows } of tables) {
+  test(`${title}: the tables' cases`, async ({ page }) => {
+    // Each case opens the page afresh, which takes about half a second: tens of them outlast the usual 30 s.
+    test.setTimeout(rows.length * 3000);
+    await open(page);
+    const formPage = (await readForm(page)).pages.find((candidate) => candidate.title === title);
+    for (const row of rows) {
+      await test.step(row.name, async () => {
+        await open(page);
+        const panel = await openPage(page, formPage);
+        await enter(panel, formPage.controls, row.controls);
+        await panel.getByRole('button', { name: 'Calculate' }).click();
+        const result = panel.getByRole('status');
+        if (row.expected.startsWith('prompt: ')) {
+          const message = page.getByRole('dialog');
+          await expect.soft(message).toContainText(row.expected.slice('prompt: '.length));
+          await expect.soft(result).toBeEmpty();
+          await message.getByRole('button', { name: 'OK' }).click();
+        } else {
+          await expect.soft(result).toHaveJSProperty('textContent', row.expected);
+        }
+      });
+    }
+  });
+}

@@ -1,0 +1,64 @@
+// The numeric field's cases that the window's tests run, here on the page's hero level: a text typed and the field
+// left, a text typed and stepped with an arrow key, and edits from the clipboard, the keyboard and an input method.
+// What the field reads is its value for assistive technology.
+import { cases, expect, open, test } from './fixtures.mjs';
+
+const keys = { Up: 'ArrowUp', Down: 'ArrowDown' };
+// The page's fields have no arrow buttons of their own, and no program sets their text.
+const steps = cases.fieldSteps.filter((row) => keys[row.how] !== undefined);
+const edits = cases.fieldEdits.filter((row) => row.how !== 'set');
+
+function heroLevel(page) {
+  return page.getByRole('spinbutton', { name: 'Enter hero\'s level:' });
+}
+
+test('a typed text and the field left', async ({ page }) => {
+  await open(page);
+  for (const row of cases.fieldLeaving) {
+    await test.step(row.name, async () => {
+      const field = heroLevel(page);
+      await field.fill(row.typed);
+      await expect.soft(field).toHaveValue(row.typed);
+      await page.keyboard.press('Tab');
+      await expect.soft(page.getByRole('spinbutton', { name: 'Enter hero\'s Spell Power:' })).toBeFocused();
+      await expect.soft(field).toHaveValue(row.shown);
+      await expect.soft(field).toHaveAttribute('aria-valuenow', String(row.value));
+    });
+  }
+});
+
+test('a typed text stepped with the arrow keys', async ({ page }) => {
+  await open(page);
+  for (const row of steps) {
+    await test.step(row.name, async () => {
+      const field = heroLevel(page);
+      await field.fill(row.typed);
+      await field.press(keys[row.how]);
+      await expect.soft(field).toHaveValue(row.shown);
+    });
+  }
+});
+
+test('an edit keeps what shows as it is', async ({ page, context }) => {
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await open(page);
+  for (const row of edits) {
+    await test.step(row.name, async () => {
+      const field = heroLevel(page);
+      await field.fill(row.before);
+      await field.evaluate((input, [start, length]) => input.setSelectionRange(start, start + length),
+        [row.selectionStart, row.selectionLength]);
+      if (row.how === 'paste') {
+        await page.evaluate((text) => navigator.clipboard.writeText(text), row.inserted);
+        await field.press('Control+V');
+      } else if (row.how === 'type') {
+        await page.keyboard.type(row.inserted);
+      } else {
+        await page.keyboard.insertText(row.inserted);
+      }
+      await expect.soft(field).toHaveValue(row.after);
+      expect.soft(await field.evaluate((input) => input.selectionStart)).toBe(row.cursor);
+      await expect.soft(field).toHaveAttribute('aria-valuenow', String(row.value));
+    });
+  }
+});

@@ -1,0 +1,120 @@
+// The page's behaviour beside the calculations: the specialty boxes, the header picture's message, the message box
+// for a prompt and where the focus goes after it, what Enter presses, results replaced, and the tab strip's keys.
+import { expect, open, test, version } from './fixtures.mjs';
+
+const spellSpecialist = 'Yes, he is a specialist in the spell';
+const sorcerySpecialist = 'Yes, he is a specialist in Sorcery';
+
+const specialtyCases = [
+  { name: 'spell specialist', clicks: [spellSpecialist], spell: true, sorcery: false },
+  { name: 'Sorcery specialist', clicks: [sorcerySpecialist], spell: false, sorcery: true },
+  { name: 'Sorcery then spell', clicks: [sorcerySpecialist, spellSpecialist], spell: true, sorcery: false },
+  { name: 'spell then Sorcery', clicks: [spellSpecialist, sorcerySpecialist], spell: false, sorcery: true },
+  { name: 'spell checked and unchecked', clicks: [spellSpecialist, spellSpecialist], spell: false, sorcery: false },
+  { name: 'Sorcery checked and unchecked', clicks: [sorcerySpecialist, sorcerySpecialist], spell: false,
+    sorcery: false },
+  { name: 'spell, Sorcery, spell again', clicks: [spellSpecialist, sorcerySpecialist, spellSpecialist], spell: true,
+    sorcery: false },
+];
+
+test('the specialty boxes exclude each other; only a spell specialist is asked the target\'s level', async ({
+  page,
+}) => {
+  for (const row of specialtyCases) {
+    await test.step(row.name, async () => {
+      await open(page);
+      for (const box of row.clicks) {
+        await page.getByRole('checkbox', { name: box }).click();
+      }
+      await expect.soft(page.getByRole('checkbox', { name: spellSpecialist })).toBeChecked({ checked: row.spell });
+      await expect.soft(page.getByRole('checkbox', { name: sorcerySpecialist })).toBeChecked({ checked: row.sorcery });
+      await expect.soft(page.getByLabel('What\'s the level of the target?')).toBeEnabled({ enabled: row.spell });
+    });
+  }
+});
+
+test('the target level keeps its text while it is disabled', async ({ page }) => {
+  await open(page);
+  await page.getByRole('checkbox', { name: spellSpecialist }).check();
+  await page.getByLabel('What\'s the level of the target?').fill('7');
+  await page.getByRole('checkbox', { name: sorcerySpecialist }).check();
+  await expect(page.getByLabel('What\'s the level of the target?')).toBeDisabled();
+  await page.getByRole('checkbox', { name: spellSpecialist }).check();
+  await expect(page.getByLabel('What\'s the level of the target?')).toHaveValue('7');
+});
+
+for (const key of ['Enter', 'Escape']) {
+  test(`the header picture shows the information with the version, closed by ${key}`, async ({ page }) => {
+    await open(page);
+    const picture = page.getByRole('button', { name: 'Information' });
+    await picture.click();
+    const message = page.getByRole('dialog', { name: 'Korvath Calculator' });
+    await expect(message).toContainText('Korvath Calculator. Made by Merek Toldane a.k.a. Quessit.');
+    await expect(message).toContainText(`Version ${version}`);
+    await expect(message.getByRole('button', { name: 'OK' })).toBeFocused();
+    await page.keyboard.press(key);
+    await expect(message).toBeHidden();
+    await expect(picture).toBeFocused();
+  });
+}
+
+test('a prompt shows in the message box, leaves the results, and gives the focus back', async ({ page }) => {
+  await open(page);
+  await page.getByRole('tab', { name: 'Damage' }).click();
+  const calculate = page.getByRole('button', { name: 'Calculate' });
+  const results = page.getByRole('status', { name: 'Damage result' });
+  await calculate.click();
+  const firstLines = 'The attacking stack will cause 1 damage, killing 1 enemy creatures.\n';
+  await expect(results).toHaveJSProperty('textContent', firstLines);
+  await page.getByLabel('Min Damage:').fill('5');
+  await page.getByLabel('Max Damage:').fill('3');
+  await calculate.click();
+  const message = page.getByRole('dialog');
+  await expect(message).toContainText('Minimum damage must be lower than the maximum damage.');
+  await expect(results).toHaveJSProperty('textContent', firstLines);
+  // While the box is open the page takes no input: a click on another tab does not reach it.
+  await expect(page.getByRole('tab', { name: 'Skill Effect' }).click({ timeout: 1000 })).rejects.toThrow();
+  await page.keyboard.press('Escape');
+  await expect(calculate).toBeFocused();
+  await expect(results).toHaveJSProperty('textContent', firstLines);
+  await expect(page.getByRole('tab', { name: 'Damage' })).toHaveAttribute('aria-selected', 'true');
+});
+
+test('Enter in a field presses nothing; Enter on Calculate calculates', async ({ page }) => {
+  await open(page);
+  await page.getByRole('tab', { name: 'Skill Effect' }).click();
+  await page.getByLabel('Skill', { exact: true }).selectOption('Estates');
+  await page.getByLabel('Skill level').selectOption('Expert');
+  await page.getByLabel('Hero\'s level', { exact: true }).press('Enter');
+  const results = page.getByRole('status', { name: 'Skill effect result' });
+  await expect(page).toHaveURL(/\/$/);
+  await expect(results).toBeEmpty();
+  await page.getByRole('button', { name: 'Calculate' }).press('Enter');
+  await expect(results).toHaveText('Your hero will add 525 gold to your treasury every day.');
+});
+
+test('a second calculation replaces the lines', async ({ page }) => {
+  await open(page);
+  await page.getByRole('tab', { name: 'Damage' }).click();
+  await page.getByLabel('Max Damage:').fill('4');
+  await page.getByRole('button', { name: 'Calculate' }).click();
+  const results = page.getByRole('status', { name: 'Damage result' });
+  await expect(results).toHaveText(/^Minimum damage/);
+  await page.getByLabel('Max Damage:').fill('1');
+  await page.getByRole('button', { name: 'Calculate' }).click();
+  await expect(results).toHaveJSProperty('textContent',
+    'The attacking stack will cause 1 damage, killing 1 enemy creatures.\n');
+});
+
+test('the arrow keys, Home and End move along the tabs', async ({ page }) => {
+  await open(page);
+  const tab = (name) => page.getByRole('tab', { name });
+  await tab('Spell Effect').focus();
+  for (const [key, name] of [['ArrowRight', 'Skill Effect'], ['ArrowRight', 'Damage'], ['ArrowRight', 'Spell Effect'],
+    ['ArrowLeft', 'Damage'], ['Home', 'Spell Effect'], ['End', 'Damage']]) {
+    await page.keyboard.press(key);
+    await expect(tab(name)).toBeFocused();
+    await expect(tab(name)).toHaveAttribute('aria-selected', 'true');
+    await expect(page.getByRole('tabpanel', { name })).toBeVisible();
+  }
+});

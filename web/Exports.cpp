@@ -1,0 +1,235 @@
+// The page's C interface over the rules: a request in, the outcome's prompt or lines out, the lists' items, and the
+// numeric field's text rules. Text crosses in UTF-16 units, JavaScript's own: the page writes a text into Input and
+// reads what a call returns from Output, the call's result being its length.
+#include "rules/Damage.h"
+#include "rules/FieldText.h"
+#include "rules/SkillEffect.h"
+#include "rules/SpellEffect.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::u16string Input;
+std::u16string Output;
+
+// The rules' names and texts are ASCII, where a byte and a UTF-16 unit are the same number. A unit beyond ASCII
+// becomes DEL, which no name holds, so such a text names nothing, as the rules take any text outside their lists.
+std::string Narrow(std::u16string_view text)
+{
+    std::string bytes(text.size(), '\0');
+    std::transform(text.begin(), text.end(), bytes.begin(),
+                   [](char16_t unit) { return unit < 0x7F ? static_cast<char>(unit) : '\x7F'; });
+    return bytes;
+}
+
+std::u16string Widen(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+int Answer(std::u16string text)
+{
+    Output = std::move(text);
+    return static_cast<int>(Output.size());
+}
+
+using Items = std::vector<std::string_view> (*)();
+
+std::vector<std::string_view> LevelNames()
+{
+    return {std::begin(SkillLevelNames), std::end(SkillLevelNames)};
+}
+
+// A page's controls, each named as in the window's form: a list and the items it offers, a check box, a numeric
+// field and the range its text is read in.
+template <typename Request> struct ListControl
+{
+    std::string_view Name;
+    std::string Request::*Text;
+    Items Offered;
+};
+
+template <typename Request> struct BoxControl
+{
+    std::string_view Name;
+    bool Request::*Checked;
+};
+
+template <typename Request> struct FieldControl
+{
+    std::string_view Name;
+    int Request::*Value;
+    FieldRange Range;
+};
+
+template <typename Request> struct Controls
+{
+    std::span<const ListControl<Request>> Lists;
+    std::span<const BoxControl<Request>> Boxes;
+    std::span<const FieldControl<Request>> Fields;
+};
+
+using Spell = SpellEffectRequest;
+constexpr ListControl<Spell> SpellLists[] = {
+    {"Water", &Spell::Water, LevelNames},     {"Fire", &Spell::Fire, LevelNames},
+    {"Air", &Spell::Air, LevelNames},         {"Earth", &Spell::Earth, LevelNames},
+    {"Sorcery", &Spell::Sorcery, LevelNames}, {"Spell", &Spell::Spell, SpellNames},
+};
+constexpr BoxControl<Spell> SpellBoxes[] = {
+    {"WaterOrb", &Spell::WaterOrb}, {"FireOrb", &Spell::FireOrb},     {"AirOrb", &Spell::AirOrb},
+    {"EarthOrb", &Spell::EarthOrb}, {"SpellSpec", &Spell::SpellSpec}, {"SorcerySpec", &Spell::SorcerySpec},
+};
+constexpr FieldControl<Spell> SpellFields[] = {
+    {"SpellSpecTargetLevel", &Spell::SpellSpecTargetLevel, Spell::SpellSpecTargetLevelRange},
+    {"HeroLevel", &Spell::HeroLevel, Spell::HeroLevelRange},
+    {"HeroSP", &Spell::HeroSP, Spell::HeroSPRange},
+};
+constexpr Controls<Spell> SpellControls{SpellLists, SpellBoxes, SpellFields};
+
+using Skill = SkillEffectRequest;
+constexpr ListControl<Skill> SkillLists[] = {
+    {"SkillName", &Skill::SkillName, SkillNames},
+    {"SkLevel", &Skill::SkLevel, SkLevelNames},
+};
+constexpr FieldControl<Skill> SkillFields[] = {{"SkillHeroLvl", &Skill::SkillHeroLvl, Skill::SkillHeroLvlRange}};
+constexpr Controls<Skill> SkillControls{SkillLists, {}, SkillFields};
+
+constexpr FieldControl<DamageRequest> DamageFields[] = {
+    {"Attack", &DamageRequest::Attack, DamageRequest::AttackRange},
+    {"MinDmg", &DamageRequest::MinDmg, DamageRequest::MinDmgRange},
+    {"MaxDmg", &DamageRequest::MaxDmg, DamageRequest::MaxDmgRange},
+    {"Qty", &DamageRequest::Qty, DamageRequest::QtyRange},
+    {"Defense", &DamageRequest::Defense, DamageRequest::DefenseRange},
+    {"HP", &DamageRequest::HP, DamageRequest::HPRange},
+};
+constexpr Controls<DamageRequest> DamageControls{{}, {}, DamageFields};
+
+template <typename Control> const Control *Find(std::span<const Control> controls, std::string_view name)
+{
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [name](const Control &control) { return control.Name == name; });
+    return found == controls.end() ? nullptr : &*found;
+}
+
+// The request is one line "Name=text" for each control that has a say: a list's chosen item, a check box that is
+// checked, a field's text. A control left out keeps its start value; a field reads its text as the window's field
+// reads it, the minimum when it is no number.
+template <typename Request> Request ReadRequest(const Controls<Request> &controls)
+{
+    Request request;
+    std::u16string_view rest = Input;
+    while (!rest.empty()) {
+        const std::u16string_view line = rest.substr(0, rest.find(u'\n'));
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        const std::size_t equals = std::min(line.find(u'='), line.size());
+        const std::string name = Narrow(line.substr(0, equals));
+        const std::u16string_view text = line.substr(std::min(equals + 1, line.size()));
+        if (const ListControl<Request> *list = Find(controls.Lists, name))
+            request.*list->Text = Narrow(text);
+        else if (const BoxControl<Request> *box = Find(controls.Boxes, name))
+            request.*box->Checked = true;
+        else if (const FieldControl<Request> *field = Find(controls.Fields, name))
+            request.*field->Value = ReadWholeNumber(text).value_or(field->Range.Minimum);
+    }
+    return request;
+}
+
+// A prompt as "prompt" and its text, lines as "lines" and each line, all ended by line breaks between them.
+int Answer(const CalcOutcome &outcome)
+{
+    if (outcome.IsPrompt())
+        return Answer(u"prompt\n" + Widen(outcome.Prompt));
+    std::u16string text = u"lines";
+    for (const std::string &line : outcome.Lines)
+        text += u'\n' + Widen(line);
+    return Answer(std::move(text));
+}
+
+template <typename Request>
+void AppendItems(const Controls<Request> &controls, std::string_view name, std::u16string &text)
+{
+    if (const ListControl<Request> *list = Find(controls.Lists, name)) {
+        for (const std::string_view item : list->Offered())
+            text += (text.empty() ? u"" : u"\n") + Widen(item);
+    }
+}
+
+} // namespace
+
+/// Room for a text of length units, which the page then writes.
+[[clang::export_name("Input")]] char16_t *InputFor(int length)
+{
+    Input.assign(static_cast<std::size_t>(std::max(length, 0)), u'\0');
+    return Input.data();
+}
+
+/// Where the last call left its text.
+[[clang::export_name("Output")]] const char16_t *OutputText()
+{
+    return Output.data();
+}
+
+/// The items of the list named in Input, one a line, in the order the rules list them.
+[[clang::export_name("ListItems")]] int ListItems()
+{
+    const std::string name = Narrow(Input);
+    std::u16string text;
+    AppendItems(SpellControls, name, text);
+    AppendItems(SkillControls, name, text);
+    return Answer(std::move(text));
+}
+
+[[clang::export_name("SpellEffect")]] int AnswerSpellEffect()
+{
+    return Answer(CalculateSpellEffect(ReadRequest(SpellControls)));
+}
+
+[[clang::export_name("SkillEffect")]] int AnswerSkillEffect()
+{
+    return Answer(CalculateSkillEffect(ReadRequest(SkillControls)));
+}
+
+[[clang::export_name("Damage")]] int AnswerDamage()
+{
+    return Answer(CalculateDamage(ReadRequest(DamageControls)));
+}
+
+/// What a field holding the text in Input reads.
+[[clang::export_name("ReadField")]] int ReadField(int minimum)
+{
+    return ReadWholeNumber(Input).value_or(minimum);
+}
+
+/// The text stepping writes into the field.
+[[clang::export_name("StepField")]] int StepField(int steps, int minimum, int maximum)
+{
+    return Answer(Widen(std::to_string(SteppedValue(Input, steps, minimum, maximum))));
+}
+
+/// The text leaving the field writes, or nothing (0) when its text stays.
+[[clang::export_name("LeaveField")]] int LeaveField(int minimum, int maximum)
+{
+    const std::optional<int> bounded = BoundedValue(Input, minimum, maximum);
+    return Answer(bounded ? Widen(std::to_string(*bounded)) : u"");
+}
+
+/// The text an edit leaves in the field, the edited text being in Input with the cursor at cursor.
+[[clang::export_name("KeepFieldText")]] int KeepFieldText(int cursor)
+{
+    std::u16string text = Input;
+    KeepShownText(text, cursor);
+    return Answer(std::move(text));
+}
+
+/// Where the cursor stays after the same edit.
+[[clang::export_name("KeptCursor")]] int KeptCursor(int cursor)
+{
+    std::u16string text = Input;
+    KeepShownText(text, cursor);
+    return cursor;
+}

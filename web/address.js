@@ -1,0 +1,29 @@
+// The address fragment. After Calculate it holds the page and its inputs; opening such an address fills them in. A
+// fragment is read control by control as a user would set them: a list chooses the named item or none, a check box
+// is checked when it is named, and a field takes its text as typed.
+import { typeInto } from './fields.js';
+
+export function writeAddress(page, pairs) {
+  history.replaceState(null, '', `#${new URLSearchParams([['tab', page], ...pairs])}`);
+}
+
+export function readAddress() {
+  return new URLSearchParams(location.hash.slice(1));
+}
+
+/** Sets every control of the page from the address; a control it does not name gets its start value. */
+export function fillFromAddress(page, address) {
+  for (const control of page.elements) {
+    const text = address.get(control.name);
+    if (control.type === 'checkbox') {
+      // Clicked rather than set, so that the specialty boxes exclude each other as they do for a user.
+      if (control.checked !== address.has(control.name)) {
+        control.click();
+      }
+    } else if (control.type === 'select-one') {
+      control.value = text ?? '';
+    } else if (control.getAttribute('role') === 'spinbutton') {
+      typeInto(control, text ?? control.defaultValue);
+    }
+  }
+}

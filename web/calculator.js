@@ -1,0 +1,71 @@
+// The rules' module: loads it, and carries text to and from its memory. Every answer is the module's; this file
+// only writes a text into the module's Input as UTF-16 units and reads a text back from its Output.
+
+// libc++ reaches these only to print why it aborts. The page offers no files (52 is ENOSYS), and an abort still
+// reaches the console as the trap that follows it.
+const noFiles = () => 52;
+const imports = { wasi_snapshot_preview1: { fd_close: noFiles, fd_seek: noFiles, fd_write: noFiles } };
+
+const { instance } = await WebAssembly.instantiateStreaming(fetch(new URL('calculator.wasm', import.meta.url)),
+  imports);
+const rules = instance.exports;
+rules._initialize();
+
+function put(text) {
+  const units = new Uint16Array(rules.memory.buffer, rules.Input(text.length), text.length);
+  for (let at = 0; at < text.length; ++at) {
+    units[at] = text.charCodeAt(at);
+  }
+}
+
+function take(length) {
+  const units = new Uint16Array(rules.memory.buffer, rules.Output(), length);
+  let text = '';
+  for (const unit of units) {
+    text += String.fromCharCode(unit);
+  }
+  return text;
+}
+
+/** The items of the list named list, in the rules' order. */
+export function listItems(list) {
+  put(list);
+  const length = rules.ListItems();
+  return length === 0 ? [] : take(length).split('\n');
+}
+
+/**
+ * The outcome of a calculation ('SpellEffect', 'SkillEffect' or 'Damage') for the pairs [name, text] of its page's
+ * controls: { prompt } for a message box, or { lines } for the result box.
+ */
+export function calculate(calculation, pairs) {
+  put(pairs.map(([name, text]) => `${name}=${text}`).join('\n'));
+  const [kind, ...text] = take(rules[calculation]()).split('\n');
+  return kind === 'prompt' ? { prompt: text.join('\n') } : { lines: text };
+}
+
+/** The value a field holding text reads. */
+export function readField(text, minimum) {
+  put(text);
+  return rules.ReadField(minimum);
+}
+
+/** The text stepping writes into a field holding text. */
+export function stepField(text, steps, minimum, maximum) {
+  put(text);
+  return take(rules.StepField(steps, minimum, maximum));
+}
+
+/** The text leaving a field holding text writes, or null when its text stays. */
+export function leaveField(text, minimum, maximum) {
+  put(text);
+  const length = rules.LeaveField(minimum, maximum);
+  return length === 0 ? null : take(length);
+}
+
+/** What an edit leaves in a field: { text, cursor } for an edited text with the cursor at cursor. */
+export function keepFieldText(text, cursor) {
+  put(text);
+  const kept = take(rules.KeepFieldText(cursor));
+  return { text: kept, cursor: rules.KeptCursor(cursor) };
+}

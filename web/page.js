@@ -1,0 +1,78 @@
+// The page's controls wired to the module: the lists filled from the rules' tables, the numeric fields, the tabs, the
+// specialty boxes, the header picture, each page's Calculate with its outcome, and the address that repeats it.
+import { fillFromAddress, readAddress, writeAddress } from './address.js';
+import { calculate, listItems } from './calculator.js';
+import { leave, wireField } from './fields.js';
+import { showMessage } from './message.js';
+import { selectTab, wireTabs } from './tabs.js';
+
+// Each tab panel holds its page's form, whose controls a calculation reads.
+const pages = [...document.querySelectorAll('form[data-calculation]')];
+const panelId = (page) => page.closest('[role="tabpanel"]').id;
+
+// A list starts with nothing chosen, as the window's do.
+for (const list of document.querySelectorAll('select')) {
+  list.append(...listItems(list.name).map((item) => new Option(item)));
+  list.selectedIndex = -1;
+}
+
+for (const field of document.querySelectorAll('[role="spinbutton"]')) {
+  wireField(field);
+}
+
+const tablist = document.querySelector('[role="tablist"]');
+wireTabs(tablist);
+
+const information = document.querySelector('.information');
+information.addEventListener('click', () => showMessage(information.dataset.message));
+
+// Either specialty unchecks the other, and only a spell specialist is asked the target's level.
+const spellSpecialist = document.getElementById('SpellSpec');
+const sorcerySpecialist = document.getElementById('SorcerySpec');
+const targetLevel = document.getElementById('SpellSpecTargetLevel');
+for (const [box, other] of [[spellSpecialist, sorcerySpecialist], [sorcerySpecialist, spellSpecialist]]) {
+  box.addEventListener('change', () => {
+    if (box.checked) {
+      other.checked = false;
+    }
+    targetLevel.disabled = !spellSpecialist.checked;
+  });
+}
+
+// Each field is first corrected as leaving it would, then the page's controls go to the module as they read. A
+// prompt goes to the message box and leaves the results as they were; lines replace them, each ending a line as in
+// the window's multi-line box. The result boxes wrap, so a long line shows whole even on a phone.
+function calculatePage(page) {
+  for (const field of page.querySelectorAll('[role="spinbutton"]')) {
+    leave(field);
+  }
+  const pairs = [...new FormData(page)];
+  writeAddress(panelId(page), pairs);
+  const outcome = calculate(page.dataset.calculation, pairs);
+  if (outcome.prompt !== undefined) {
+    showMessage(outcome.prompt);
+    return;
+  }
+  page.querySelector('.result').value = outcome.lines.map((line) => `${line}\n`).join('');
+}
+
+for (const page of pages) {
+  // Enter in a field presses nothing, as in the window: only a focused Calculate button calculates.
+  page.addEventListener('submit', (event) => event.preventDefault());
+  page.querySelector('.calculate').addEventListener('click', () => calculatePage(page));
+}
+
+function openAddress() {
+  const address = readAddress();
+  const page = pages.find((candidate) => panelId(candidate) === address.get('tab'));
+  if (page !== undefined) {
+    selectTab(tablist.querySelector(`[aria-controls="${panelId(page)}"]`));
+    fillFromAddress(page, address);
+    calculatePage(page);
+  }
+}
+
+openAddress();
+window.addEventListener('hashchange', openAddress);
+
+navigator.serviceWorker?.register('service-worker.js');
