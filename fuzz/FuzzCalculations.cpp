@@ -90,6 +90,12 @@ bool SameOutcome(const CalcOutcome &a, const CalcOutcome &b)
     return a.Prompt == b.Prompt && a.Lines == b.Lines;
 }
 
+// Asked with its working, a calculation answers the same; a result has steps and a prompt none.
+bool WorkedAlike(const CalcOutcome &outcome, const CalcOutcome &worked, const Working &working)
+{
+    return SameOutcome(outcome, worked) && working.Steps.empty() == outcome.IsPrompt();
+}
+
 bool IsOneLine(const CalcOutcome &outcome)
 {
     return !outcome.IsPrompt() && outcome.Lines.size() == 1;
@@ -120,7 +126,9 @@ void CheckSpell(FuzzedDataProvider &provider)
     inRange.SpellSpecTargetLevel = SpellEffectRequest::SpellSpecTargetLevelRange.Clamp(request.SpellSpecTargetLevel);
     inRange.HeroLevel = SpellEffectRequest::HeroLevelRange.Clamp(request.HeroLevel);
     inRange.HeroSP = SpellEffectRequest::HeroSPRange.Clamp(request.HeroSP);
-    Require(SameOutcome(outcome, CalculateSpellEffect(inRange)), "spell: answers unlike the request in range");
+    Working working;
+    Require(WorkedAlike(outcome, CalculateSpellEffect(inRange, &working), working),
+            "spell: answers unlike the request in range, or its working unlike its answer");
 
     if (!Lists(SpellNames, request.Spell)) {
         Require(outcome.Prompt == "Please select the spell." && outcome.Lines.empty(), "spell: no prompt for no spell");
@@ -144,7 +152,9 @@ void CheckSkill(FuzzedDataProvider &provider)
 
     SkillEffectRequest inRange = request;
     inRange.SkillHeroLvl = SkillEffectRequest::SkillHeroLvlRange.Clamp(request.SkillHeroLvl);
-    Require(SameOutcome(outcome, CalculateSkillEffect(inRange)), "skill: answers unlike the request in range");
+    Working working;
+    Require(WorkedAlike(outcome, CalculateSkillEffect(inRange, &working), working),
+            "skill: answers unlike the request in range, or its working unlike its answer");
 
     const bool levelChosen = Lists(LevelNames, request.SkLevel) && request.SkLevel != "None";
     if (!Lists(SkillNames, request.SkillName) || !levelChosen) {
@@ -207,7 +217,9 @@ void CheckDamage(FuzzedDataProvider &provider)
         .Defense = DamageRequest::DefenseRange.Clamp(request.Defense),
         .HP = DamageRequest::HPRange.Clamp(request.HP),
     };
-    Require(SameOutcome(outcome, CalculateDamage(inRange)), "damage: answers unlike the request in range");
+    Working working;
+    Require(WorkedAlike(outcome, CalculateDamage(inRange, &working), working),
+            "damage: answers unlike the request in range, or its working unlike its answer");
 
     if (inRange.MinDmg > inRange.MaxDmg) {
         Require(outcome.Prompt == "Minimum damage must be lower than the maximum damage." && outcome.Lines.empty(),

@@ -16,41 +16,70 @@ constexpr Extended Point3 = Extended::Decimal(3, 10);
 
 // f × (damage × Qty), rounded twice: to extended precision, then to a double. Rounding the exact product
 // straight to a double shows one less in thousands of cases (3 × 3415 × 1.4, for one).
-double StackDamage(double factor, int damage, int quantity)
+double StackDamage(std::string_view which, double factor, int damage, int quantity, Working *working)
 {
-    return (Extended::FromDouble(factor) * Extended::FromInteger(damage * quantity)).ToDouble();
+    const Extended product = Extended::FromDouble(factor) * Extended::FromInteger(damage * quantity);
+    const double held = product.ToDouble();
+    Record(working, [&] {
+        return std::string(which) + ": " + Digits(factor) + " × (" + std::to_string(damage) + " × " +
+               std::to_string(quantity) + ") = " + HeldValue(product, held) + Truncation(held);
+    });
+    return held;
 }
 
 // The whole part of damage ÷ hit points. Truncating the damage first changes nothing, since the divisor is a
 // whole number, and the integer division is then exact.
-std::string Kills(double damage, int hitPoints)
+std::string Kills(std::string_view which, double damage, int hitPoints, Working *working)
 {
-    return std::to_string(static_cast<std::int64_t>(damage) / hitPoints);
+    const std::int64_t whole = static_cast<std::int64_t>(damage);
+    const std::int64_t kills = whole / hitPoints;
+    Record(working, [&] {
+        return std::string(which) + ": " + std::to_string(whole) + " ÷ " + std::to_string(hitPoints) +
+               (hitPoints == 1 ? " hit point → " : " hit points → ") + std::to_string(kills);
+    });
+    return std::to_string(kills);
 }
 
 // lead + damage + " damage, killing " + kills + " enemy creatures" + end
-std::string DamageLine(std::string_view lead, double damage, int hitPoints, std::string_view end)
+std::string DamageLine(std::string_view lead, double damage, const std::string &kills, std::string_view end)
 {
-    return std::string(lead) + RenderWhole(damage) + " damage, killing " + Kills(damage, hitPoints) +
-           " enemy creatures" + std::string(end);
+    return std::string(lead) + RenderWhole(damage) + " damage, killing " + kills + " enemy creatures" +
+           std::string(end);
 }
 
 } // namespace
 
-double AttackDefenseFactor(int attack, int defense)
+double AttackDefenseFactor(int attack, int defense, Working *working)
 {
     attack = DamageRequest::AttackRange.Clamp(attack);
     defense = DamageRequest::DefenseRange.Clamp(defense);
+    Record(working, [&] {
+        return "Difference: attack " + std::to_string(attack) + " − defense " + std::to_string(defense) + " = " +
+               std::to_string(attack - defense);
+    });
     if (attack >= defense) {
         const double factor = (One + Point05 * Extended::FromInteger(attack - defense)).ToDouble();
-        return factor > 4.0 ? 4.0 : factor;
+        const bool capped = factor > 4.0;
+        Record(working, [&] {
+            const std::string formula = "1 + 0.05 × " + std::to_string(attack - defense) + " = " + HeldDecimal(factor);
+            return capped ? "Factor (cap at 4): " + formula + ", above 4, so 4" : "Factor (bonus): " + formula;
+        });
+        return capped ? 4.0 : factor;
     }
     const double factor = (One - Point02 * Extended::FromInteger(defense - attack)).ToDouble();
     // The held double is compared with the extended 0.3, but the floor stored is the double 0.3.
-    return Extended::FromDouble(factor) < Point3 ? 0.3 : factor;
+    const bool floored = Extended::FromDouble(factor) < Point3;
+    Record(working, [&] {
+        const std::string formula = "1 − 0.02 × " + std::to_string(defense - attack) + " = " + HeldDecimal(factor);
+        if (!floored)
+            return "Factor (reduction): " + formula;
+        // At a difference of 35 the held factor is already the floor's double, and says so once.
+        return "Factor (floor at 0.3): " + formula + ", below 0.3, so " + (factor == 0.3 ? "0.3" : HeldDecimal(0.3));
+    });
+    return floored ? 0.3 : factor;
 }
 
-CalcOutcome CalculateDamage(const DamageRequest &request)
+CalcOutcome CalculateDamage(const DamageRequest &request, Working *working)
 {
     // Within the ranges the products stay below 10^7 and no divisor is 0.
     const int minDmg = DamageRequest::MinDmgRange.Clamp(request.MinDmg);
@@ -60,19 +89,29 @@ CalcOutcome CalculateDamage(const DamageRequest &request)
     if (minDmg > maxDmg)
         return CalcOutcome::Ask("Minimum damage must be lower than the maximum damage.");
 
-    const double factor = AttackDefenseFactor(request.Attack, request.Defense);
+    const double factor = AttackDefenseFactor(request.Attack, request.Defense, working);
     if (minDmg == maxDmg) {
-        const double total = StackDamage(factor, minDmg, quantity);
-        return CalcOutcome::Answer({DamageLine("The attacking stack will cause ", total, hitPoints, ".")});
+        const double total = StackDamage("Damage", factor, minDmg, quantity, working);
+        const std::string kills = Kills("Kills", total, hitPoints, working);
+        return CalcOutcome::Answer({DamageLine("The attacking stack will cause ", total, kills, ".")});
     }
-    const double low = StackDamage(factor, minDmg, quantity);
-    const double high = StackDamage(factor, maxDmg, quantity);
-    const double average = ((Extended::FromDouble(low) + Extended::FromDouble(high)) / Two).ToDouble();
+    const double low = StackDamage("Minimum damage", factor, minDmg, quantity, working);
+    const double high = StackDamage("Maximum damage", factor, maxDmg, quantity, working);
+    const Extended sum = Extended::FromDouble(low) + Extended::FromDouble(high);
+    const Extended half = sum / Two;
+    const double average = half.ToDouble();
+    Record(working, [&] {
+        return "Average damage: (" + Digits(low) + " + " + Digits(high) + ") ÷ 2 = " + HeldValue(half, average) +
+               Truncation(average);
+    });
+    const std::string lowKills = Kills("Minimum kills", low, hitPoints, working);
+    const std::string averageKills = Kills("Average kills", average, hitPoints, working);
+    const std::string highKills = Kills("Maximum kills", high, hitPoints, working);
     return CalcOutcome::Answer({
-        DamageLine("Minimum damage: the attacking stack will cause ", low, hitPoints, ";"),
+        DamageLine("Minimum damage: the attacking stack will cause ", low, lowKills, ";"),
         "",
-        DamageLine("Average damage: the attacking stack will cause ", average, hitPoints, ";"),
+        DamageLine("Average damage: the attacking stack will cause ", average, averageKills, ";"),
         "",
-        DamageLine("Maximum damage: the attacking stack will cause ", high, hitPoints, "."),
+        DamageLine("Maximum damage: the attacking stack will cause ", high, highKills, "."),
     });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/CalcOutcome.h"
+#include "rules/Working.h"
 
 /// The damage page's inputs, each field named after its control; the defaults are the page's start values.
 /// The numbers are brought into their ranges as the page's fields would, before MinDmg and MaxDmg are compared.
@@ -24,9 +25,9 @@ struct DamageRequest
 };
 
 /// A prompt when MinDmg exceeds MaxDmg; one line for a single damage value; otherwise five lines (minimum,
-/// empty, average, empty, maximum).
-CalcOutcome CalculateDamage(const DamageRequest &request);
+/// empty, average, empty, maximum). A result writes its steps into working when one is given.
+CalcOutcome CalculateDamage(const DamageRequest &request, Working *working = nullptr);
 
 /// 1 + 0.05 per point of attack above defence (at most 4), or 1 − 0.02 per point below (at least 0.3); both are
-/// brought into their ranges first.
-double AttackDefenseFactor(int attack, int defense);
+/// brought into their ranges first. Writes how it came about into working when one is given.
+double AttackDefenseFactor(int attack, int defense, Working *working = nullptr);

@@ -60,7 +60,7 @@ std::vector<std::string_view> SkLevelNames()
     return {std::begin(SkLevels), std::end(SkLevels)};
 }
 
-CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request)
+CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request, Working *working)
 {
     const int level = LevelIndex(request.SkLevel);
     const SkillRow *skill = FindSkill(request.SkillName);
@@ -70,14 +70,30 @@ CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request)
     if (!skill->BaseEffects)
         return CalcOutcome::Ask("The effect of First Aid cannot be calculated: the skill has no base values.");
 
-    // The multiplier is rounded to a double, so some values land just below a whole number: 100 × 1.15 shows 114.
+    const bool estates = skill->Name == "Estates";
+    const int base = (*skill->BaseEffects)[level];
     const int heroLevel = SkillEffectRequest::SkillHeroLvlRange.Clamp(request.SkillHeroLvl);
+    Record(working, [&] {
+        return "Skill: " + std::string(skill->Name) + " at " + request.SkLevel + ", base " + std::to_string(base) +
+               (estates ? " gold a day" : "%");
+    });
+    Record(working, [&] {
+        const std::string levelText = std::to_string(heroLevel);
+        return "Specialist at level " + levelText + ": " + std::to_string(base) + " × (1 + 0.05 × " + levelText + ")";
+    });
+    // The multiplier is rounded to a double, so some values land just below a whole number: 100 × 1.15 shows 114.
     const double multiplier = (One + Point05 * Extended::FromInteger(heroLevel)).ToDouble();
+    Record(working,
+           [&] { return "  1 + 0.05 × " + std::to_string(heroLevel) + " = " + HeldDecimal(multiplier); });
     // A base of at most 9 bits times a 53-bit double is exact in 64 bits: one rounding, to the double.
-    const double value =
-        (Extended::FromInteger((*skill->BaseEffects)[level]) * Extended::FromDouble(multiplier)).ToDouble();
+    const Extended product = Extended::FromInteger(base) * Extended::FromDouble(multiplier);
+    const double value = product.ToDouble();
+    Record(working, [&] {
+        return "  " + std::to_string(base) + " × " + Digits(multiplier) + " = " + HeldValue(product, value) +
+               Truncation(value);
+    });
     const std::string whole = RenderWhole(value);
-    if (skill->Name == "Estates")
+    if (estates)
         return CalcOutcome::Answer({"Your hero will add " + whole + " gold to your treasury every day."});
     return CalcOutcome::Answer({"Overall skill effect is " + whole + "%."});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/CalcOutcome.h"
+#include "rules/Working.h"
 
 #include <string>
 #include <string_view>
@@ -26,5 +27,6 @@ std::vector<std::string_view> SkillNames();
 /// The levels the page offers: "Basic", "Advanced", "Expert".
 std::vector<std::string_view> SkLevelNames();
 
-/// A prompt while the skill or its level is missing, or for a skill without base values; otherwise one line.
-CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request);
+/// A prompt while the skill or its level is missing, or for a skill without base values; otherwise one line. A
+/// result writes its steps into working when one is given.
+CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request, Working *working = nullptr);

@@ -50,6 +50,24 @@ constexpr SpellRow Spells[] = {
 
 constexpr std::array<int, 3> SummoningCoefficients = {2, 3, 4};
 
+constexpr std::string_view ColumnNames[] = {"lowest", "Advanced", "Expert"};
+
+// The four schools in the order of MagicSchool: each with its level and its orb in the request.
+struct SchoolRow
+{
+    std::string_view Name;
+    SkillLevel SpellEffectRequest::*Level;
+    std::string_view Orb;
+    bool SpellEffectRequest::*HasOrb;
+};
+
+constexpr SchoolRow Schools[] = {
+    {"Water Magic", &SpellEffectRequest::Water, "Orb of Driving Rain", &SpellEffectRequest::WaterOrb},
+    {"Fire Magic", &SpellEffectRequest::Fire, "Orb of Tempestuous Fire", &SpellEffectRequest::FireOrb},
+    {"Air Magic", &SpellEffectRequest::Air, "Orb of Firmament", &SpellEffectRequest::AirOrb},
+    {"Earth Magic", &SpellEffectRequest::Earth, "Orb of Silt", &SpellEffectRequest::EarthOrb},
+};
+
 constexpr Extended One = Extended::FromInteger(1);
 constexpr Extended Point03 = Extended::Decimal(3, 100);
 constexpr Extended Point05 = Extended::Decimal(5, 100);
@@ -72,22 +90,50 @@ Column ColumnOf(const SkillLevel &level)
     return Lowest; // "None", "Basic" and no choice share it
 }
 
-Column ChooseColumn(MagicSchool school, const SpellEffectRequest &request)
+// "Fire Magic: Expert", or "Fire Magic: not chosen".
+std::string SchoolLevel(const SchoolRow &school, const SpellEffectRequest &request)
 {
-    switch (school) {
-    case MagicSchool::Water:
-        return ColumnOf(request.Water);
-    case MagicSchool::Fire:
-        return ColumnOf(request.Fire);
-    case MagicSchool::Air:
-        return ColumnOf(request.Air);
-    case MagicSchool::Earth:
-        return ColumnOf(request.Earth);
-    case MagicSchool::Any:
-        break;
+    const SkillLevel &level = request.*school.Level;
+    return std::string(school.Name) + ": " + (level.empty() ? "not chosen" : level);
+}
+
+// "Fireball (Fire Magic, damage)"
+std::string DescribeSpell(const SpellRow &spell)
+{
+    static constexpr std::string_view Kinds[] = {"damage", "summoning", "other effect"};
+    const std::string_view school =
+        spell.School == MagicSchool::Any ? "every school" : Schools[static_cast<int>(spell.School)].Name;
+    std::string text = std::string(spell.Name) + " (" + std::string(school) + ", " +
+                       std::string(Kinds[static_cast<int>(spell.Kind)]) + ")";
+    if (spell.Kind == SpellKind::OtherEffect)
+        text += "; the Sorcery, specialty and orb factors are for damage spells only";
+    return text;
+}
+
+Column ChooseColumn(MagicSchool school, const SpellEffectRequest &request, Working *working)
+{
+    if (school != MagicSchool::Any) {
+        const SchoolRow &row = Schools[static_cast<int>(school)];
+        const Column column = ColumnOf(request.*row.Level);
+        Record(working, [&] {
+            return "Column: " + std::string(ColumnNames[column]) + " (" + SchoolLevel(row, request) + ")";
+        });
+        return column;
     }
     // Magic Arrow takes the best of the four schools; Sorcery does not count.
-    return std::max({ColumnOf(request.Water), ColumnOf(request.Air), ColumnOf(request.Earth), ColumnOf(request.Fire)});
+    const SchoolRow *best = &Schools[0];
+    for (const SchoolRow &row : Schools) {
+        if (ColumnOf(request.*row.Level) > ColumnOf(request.*best->Level))
+            best = &row;
+    }
+    const Column column = ColumnOf(request.*best->Level);
+    Record(working, [&] {
+        if (column == Lowest)
+            return std::string("Column: lowest (no school at Advanced or Expert)");
+        return "Column: " + std::string(ColumnNames[column]) + " (the best school, " + SchoolLevel(*best, request) +
+               ")";
+    });
+    return column;
 }
 
 } // namespace
@@ -100,68 +146,125 @@ std::vector<std::string_view> SpellNames()
     return names;
 }
 
-double SorceryFactor(const SpellEffectRequest &request)
+double SorceryFactor(const SpellEffectRequest &request, Working *working)
 {
     Extended perLevel; // the bonus of the Sorcery level
-    if (request.Sorcery == "Basic")
+    std::string_view perLevelText;
+    if (request.Sorcery == "Basic") {
         perLevel = Point05;
-    else if (request.Sorcery == "Advanced")
+        perLevelText = "0.05";
+    } else if (request.Sorcery == "Advanced") {
         perLevel = Point10;
-    else if (request.Sorcery == "Expert")
+        perLevelText = "0.1";
+    } else if (request.Sorcery == "Expert") {
         perLevel = Point15;
-    else
+        perLevelText = "0.15";
+    } else {
+        Record(working, [] { return std::string("Sorcery factor, no Sorcery: 1"); });
         return 1.0;
-    Extended specialist = One;
-    // k is rounded to a double before use; kept extended it turns 468 into 469.
-    if (request.SorcerySpec) {
-        const int heroLevel = SpellEffectRequest::HeroLevelRange.Clamp(request.HeroLevel);
-        specialist = Extended::FromDouble((One + Point05 * Extended::FromInteger(heroLevel)).ToDouble());
     }
-    return (One + perLevel * specialist).ToDouble();
+    if (!request.SorcerySpec) {
+        const double factor = (One + perLevel).ToDouble();
+        Record(working, [&] {
+            return "Sorcery factor, " + request.Sorcery + " Sorcery: 1 + " + std::string(perLevelText) + " = " +
+                   HeldDecimal(factor);
+        });
+        return factor;
+    }
+    // k is rounded to a double before use; kept extended it turns 468 into 469.
+    const int heroLevel = SpellEffectRequest::HeroLevelRange.Clamp(request.HeroLevel);
+    const double specialist = (One + Point05 * Extended::FromInteger(heroLevel)).ToDouble();
+    const double factor = (One + perLevel * Extended::FromDouble(specialist)).ToDouble();
+    Record(working, [&] {
+        const std::string level = std::to_string(heroLevel);
+        return "Sorcery factor, " + request.Sorcery + " Sorcery, Sorcery specialist at level " + level + ": 1 + " +
+               std::string(perLevelText) + " × (1 + 0.05 × " + level + ")";
+    });
+    Record(working, [&] { return "  1 + 0.05 × " + std::to_string(heroLevel) + " = " + HeldDecimal(specialist); });
+    Record(working, [&] {
+        return "  1 + " + std::string(perLevelText) + " × " + Digits(specialist) + " = " + HeldDecimal(factor);
+    });
+    return factor;
 }
 
-double OrbFactor(MagicSchool school, const SpellEffectRequest &request)
+double OrbFactor(MagicSchool school, const SpellEffectRequest &request, Working *working)
 {
-    const bool ownOrb =
-        (school == MagicSchool::Water && request.WaterOrb) || (school == MagicSchool::Fire && request.FireOrb) ||
-        (school == MagicSchool::Air && request.AirOrb) || (school == MagicSchool::Earth && request.EarthOrb);
-    const bool anyOrb = request.WaterOrb || request.FireOrb || request.AirOrb || request.EarthOrb;
-    return ownOrb || (school == MagicSchool::Any && anyOrb) ? 1.5 : 1.0;
+    // The orb that counts: the school's own, or for Magic Arrow any one.
+    const SchoolRow *counted = nullptr;
+    for (const SchoolRow &row : Schools) {
+        const bool ownSchool = school == MagicSchool::Any || school == static_cast<MagicSchool>(&row - Schools);
+        if (counted == nullptr && ownSchool && request.*row.HasOrb)
+            counted = &row;
+    }
+    const double factor = counted != nullptr ? 1.5 : 1.0;
+    Record(working, [&] {
+        if (counted != nullptr)
+            return "Orb factor, " + std::string(counted->Orb) + ": 1.5";
+        if (school == MagicSchool::Any)
+            return std::string("Orb factor, no orb: 1");
+        return "Orb factor, no " + std::string(Schools[static_cast<int>(school)].Orb) + ": 1";
+    });
+    return factor;
 }
 
-double SpecialtyFactor(int heroLevel, int targetLevel)
+double SpecialtyFactor(int heroLevel, int targetLevel, Working *working)
 {
     // The target level is a divisor: below 1 it would divide by zero or turn the bonus into a loss.
-    const Extended ratio = Extended::FromInteger(SpellEffectRequest::HeroLevelRange.Clamp(heroLevel)) /
-                           Extended::FromInteger(SpellEffectRequest::SpellSpecTargetLevelRange.Clamp(targetLevel));
-    return (One + Point03 * ratio).ToDouble();
+    heroLevel = SpellEffectRequest::HeroLevelRange.Clamp(heroLevel);
+    targetLevel = SpellEffectRequest::SpellSpecTargetLevelRange.Clamp(targetLevel);
+    const Extended ratio = Extended::FromInteger(heroLevel) / Extended::FromInteger(targetLevel);
+    const double factor = (One + Point03 * ratio).ToDouble();
+    Record(working, [&] {
+        const std::string hero = std::to_string(heroLevel), target = std::to_string(targetLevel);
+        return "Specialty factor, specialist in the spell at level " + hero + ", target at level " + target +
+               ": 1 + 0.03 × (" + hero + " ÷ " + target + ") = " + HeldDecimal(factor);
+    });
+    return factor;
 }
 
-CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request)
+CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *working)
 {
     const SpellRow *spell = FindSpell(request.Spell);
     if (spell == nullptr) // no spell chosen: the list offers nothing but the table's names, and no other is a spell
         return CalcOutcome::Ask("Please select the spell.");
 
-    const Column column = ChooseColumn(spell->School, request);
+    Record(working, [&] { return "Spell: " + DescribeSpell(*spell); });
+    const Column column = ChooseColumn(spell->School, request, working);
     const int heroSP = SpellEffectRequest::HeroSPRange.Clamp(request.HeroSP);
     if (spell->Kind == SpellKind::Summoning) {
-        const int elementals = SummoningCoefficients[column] * heroSP;
+        const int coefficient = SummoningCoefficients[column];
+        const int elementals = coefficient * heroSP;
+        Record(working, [&] {
+            return "Elementals: " + std::to_string(coefficient) + " × " + std::to_string(heroSP) +
+                   " spell power = " + std::to_string(elementals);
+        });
         return CalcOutcome::Answer({std::to_string(elementals) + " elementals"});
     }
 
     const int base = spell->Coefficient * heroSP + spell->Addends[column];
-    double sorcery = 1.0, specialty = 1.0, orb = 1.0;
-    // Other-effect spells keep all three factors at 1: their specialty factor is computed for damage spells only.
-    if (spell->Kind == SpellKind::Damage) {
-        sorcery = SorceryFactor(request);
-        orb = OrbFactor(spell->School, request);
-        if (request.SpellSpec)
-            specialty = SpecialtyFactor(request.HeroLevel, request.SpellSpecTargetLevel);
-    }
+    Record(working, [&] {
+        return "Base: " + std::to_string(spell->Coefficient) + " × " + std::to_string(heroSP) + " spell power + " +
+               std::to_string(spell->Addends[column]) + " = " + std::to_string(base);
+    });
+    // Other-effect spells take none of the three factors: their specialty factor is computed for damage spells only.
+    if (spell->Kind == SpellKind::OtherEffect)
+        return CalcOutcome::Answer({std::to_string(base) + " HP"});
+
+    const double sorcery = SorceryFactor(request, working);
+    double specialty = 1.0;
+    if (request.SpellSpec)
+        specialty = SpecialtyFactor(request.HeroLevel, request.SpellSpecTargetLevel, working);
+    else
+        Record(working, [] { return std::string("Specialty factor, not a specialist in the spell: 1"); });
+    const double orb = OrbFactor(spell->School, request, working);
     // Each product is rounded to extended precision; only the last one is rounded to a double, and that
     // double is truncated, so a product just below a whole number that rounds up to it shows the whole number.
-    const Extended value = Extended::FromInteger(base) * Extended::FromDouble(sorcery) *
-                           Extended::FromDouble(specialty) * Extended::FromDouble(orb);
-    return CalcOutcome::Answer({RenderWhole(value.ToDouble()) + " HP"});
+    const Extended product = Extended::FromInteger(base) * Extended::FromDouble(sorcery) *
+                             Extended::FromDouble(specialty) * Extended::FromDouble(orb);
+    const double value = product.ToDouble();
+    Record(working, [&] {
+        return "Product: " + std::to_string(base) + " × " + Digits(sorcery) + " × " + Digits(specialty) + " × " +
+               Digits(orb) + " = " + HeldValue(product, value) + Truncation(value);
+    });
+    return CalcOutcome::Answer({RenderWhole(value) + " HP"});
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/CalcOutcome.h"
+#include "rules/Working.h"
 
 #include <string>
 #include <string_view>
@@ -40,10 +41,12 @@ enum class MagicSchool { Water, Fire, Air, Earth, Any };
 /// The spell names, in the order the page lists them.
 std::vector<std::string_view> SpellNames();
 
-/// "Please select the spell." without a spell; otherwise one line, a whole number and " HP" or " elementals".
-CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request);
+/// "Please select the spell." without a spell; otherwise one line, a whole number and " HP" or " elementals". A
+/// result writes its steps into working when one is given.
+CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *working = nullptr);
 
-// The three factors of a damage spell, each held as a double; the levels are brought into their ranges first.
-double SorceryFactor(const SpellEffectRequest &request);
-double OrbFactor(MagicSchool school, const SpellEffectRequest &request);
-double SpecialtyFactor(int heroLevel, int targetLevel);
+// The three factors of a damage spell, each held as a double; the levels are brought into their ranges first. Each
+// writes how it came about into working when one is given.
+double SorceryFactor(const SpellEffectRequest &request, Working *working = nullptr);
+double OrbFactor(MagicSchool school, const SpellEffectRequest &request, Working *working = nullptr);
+double SpecialtyFactor(int heroLevel, int targetLevel, Working *working = nullptr);
