@@ -67,17 +67,23 @@ std::uint64_t CountRows(const std::vector<Axis> &axes)
     return rows;
 }
 
-int WriteAnswers(const std::vector<Axis> &axes, AnswerFormat format, const std::function<CalcOutcome()> &calculate,
+int WriteAnswers(const std::vector<Axis> &axes, AnswerFormat format, bool explain, const Calculation &calculate,
                  const AnswerColumns &columns, std::ostream &out, std::ostream &err)
 {
     if (axes.empty() && format == AnswerFormat::Text) {
-        const CalcOutcome outcome = calculate();
+        Working working;
+        const CalcOutcome outcome = calculate(explain ? &working : nullptr);
         if (outcome.IsPrompt()) {
             err << outcome.Prompt << '\n';
             return 2;
         }
         for (const std::string &line : outcome.Lines)
             out << line << '\n';
+        if (explain) {
+            out << '\n';
+            for (const std::string &step : working.Steps)
+                out << step << '\n';
+        }
         return 0;
     }
 
@@ -91,7 +97,7 @@ int WriteAnswers(const std::vector<Axis> &axes, AnswerFormat format, const std::
     bool anyPrompt = false;
     std::string row;
     do {
-        const CalcOutcome outcome = calculate();
+        const CalcOutcome outcome = calculate(nullptr);
         anyPrompt = anyPrompt || outcome.IsPrompt();
         row.clear();
         if (format == AnswerFormat::Csv)

@@ -41,13 +41,16 @@ CommandReader::CommandReader(const QStringList &arguments, const QString &comman
                    QStringLiteral("csv: a header, then a row of numbers for each answer; text: the answer's lines. "
                                   "Text for a single question and csv for a table when left out."),
                    Formats.join(u'|')),
+      ExplainOption(QStringLiteral("explain"),
+                    QStringLiteral("After the answer, its working: each factor with where it came from, each "
+                                   "product, and the value held before it is truncated. For a single question.")),
       HelpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."))
 {
     // "-power" is read as "--power", rather than as the letters p, o, w, e and r.
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Parser.setApplicationDescription(summary);
     QList<QCommandLineOption> all = options;
-    all << FormatOption << HelpOption;
+    all << FormatOption << ExplainOption << HelpOption;
     Parser.addOptions(all);
     CheckSyntax(Parser.parse(arguments), all);
 }
@@ -127,11 +130,21 @@ void CommandReader::Exclusive(const QString &first, const QString &second)
         Fault = QStringLiteral("--%1 and --%2 exclude each other; choose one.").arg(first, second);
 }
 
-int CommandReader::Answer(const std::function<CalcOutcome()> &calculate, const AnswerColumns &columns,
-                          std::ostream &out, std::ostream &err)
+int CommandReader::Answer(const Calculation &calculate, const AnswerColumns &columns, std::ostream &out,
+                          std::ostream &err)
 {
     std::string format = Axes.empty() ? "text" : "csv";
     Choice(FormatOption.names().front(), Formats, format);
+    const bool explain = Parser.isSet(ExplainOption);
+    if (Reading() && explain) {
+        // The working is of one answer, in words: a table has many, and CSV holds numbers.
+        if (!Axes.empty())
+            Fault = QStringLiteral("--explain shows the working of a single answer; the range --%1 %2 asks for a "
+                                   "table.")
+                        .arg(Axes.front().Option, Parser.value(Axes.front().Option));
+        else if (format == "csv")
+            Fault = QStringLiteral("--explain writes the working as text; it cannot go with --format csv.");
+    }
     if (Reading()) {
         // The table's rows follow the order of the options on the command line.
         const QStringList given = Parser.optionNames();
@@ -152,7 +165,8 @@ int CommandReader::Answer(const std::function<CalcOutcome()> &calculate, const A
         out << Help().toStdString();
         return 0;
     }
-    return WriteAnswers(Axes, format == "csv" ? AnswerFormat::Csv : AnswerFormat::Text, calculate, columns, out, err);
+    return WriteAnswers(Axes, format == "csv" ? AnswerFormat::Csv : AnswerFormat::Text, explain, calculate, columns,
+                        out, err);
 }
 
 QString CommandReader::Help() const

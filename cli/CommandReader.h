@@ -25,8 +25,8 @@ QString Dashed(const QString &name);
 class CommandReader
 {
 public:
-    /// Parses arguments (the program, then the command's options) against options, --format and --help. summary
-    /// opens the command's help.
+    /// Parses arguments (the program, then the command's options) against options, --format, --explain and
+    /// --help. summary opens the command's help.
     CommandReader(const QStringList &arguments, const QString &command, const QString &summary,
                   const QList<QCommandLineOption> &options);
 
@@ -40,9 +40,9 @@ public:
     /// Two options that a window's page lets be chosen only one at a time.
     void Exclusive(const QString &first, const QString &second);
 
-    /// Prints the help, the fault, or the answers of calculate (over the axes' values); gives the exit status.
-    int Answer(const std::function<CalcOutcome()> &calculate, const AnswerColumns &columns, std::ostream &out,
-               std::ostream &err);
+    /// Prints the help, the fault, or the answers of calculate (over the axes' values), the working too when
+    /// --explain asks for it; gives the exit status.
+    int Answer(const Calculation &calculate, const AnswerColumns &columns, std::ostream &out, std::ostream &err);
 
 private:
     bool Reading() const { return Fault.isEmpty() && !Parser.isSet(HelpOption); }
@@ -51,6 +51,7 @@ private:
 
     QString Command;
     QCommandLineOption FormatOption;
+    QCommandLineOption ExplainOption;
     QCommandLineOption HelpOption;
     QCommandLineParser Parser;
     QString Fault;

@@ -40,5 +40,6 @@ int AnswerDamage(const QStringList &arguments, std::ostream &out, std::ostream &
     DamageRequest request;
     for (const DamageField &field : DamageFields)
         reader.Number(QString::fromLatin1(field.Option), field.Range, request.*field.Field);
-    return reader.Answer([&request] { return CalculateDamage(request); }, DamageColumns, out, err);
+    return reader.Answer([&request](Working *working) { return CalculateDamage(request, working); }, DamageColumns, out,
+                         err);
 }

@@ -29,5 +29,6 @@ int AnswerSkill(const QStringList &arguments, std::ostream &out, std::ostream &e
     reader.Choice(QStringLiteral("skill"), skills, request.SkillName);
     reader.Choice(QStringLiteral("skill-level"), levels, request.SkLevel);
     reader.Number(QStringLiteral("level"), SkillEffectRequest::SkillHeroLvlRange, request.SkillHeroLvl);
-    return reader.Answer([&request] { return CalculateSkillEffect(request); }, EffectColumns, out, err);
+    return reader.Answer([&request](Working *working) { return CalculateSkillEffect(request, working); }, EffectColumns,
+                         out, err);
 }

@@ -69,5 +69,6 @@ int AnswerSpell(const QStringList &arguments, std::ostream &out, std::ostream &e
     request.SorcerySpec = reader.IsSet(QStringLiteral("sorcery-specialist"));
     reader.Number(QStringLiteral("level"), SpellEffectRequest::HeroLevelRange, request.HeroLevel);
     reader.Number(QStringLiteral("power"), SpellEffectRequest::HeroSPRange, request.HeroSP);
-    return reader.Answer([&request] { return CalculateSpellEffect(request); }, EffectColumns, out, err);
+    return reader.Answer([&request](Working *working) { return CalculateSpellEffect(request, working); }, EffectColumns,
+                         out, err);
 }

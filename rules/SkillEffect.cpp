@@ -83,8 +83,7 @@ CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request, Working *wor
     });
     // The multiplier is rounded to a double, so some values land just below a whole number: 100 × 1.15 shows 114.
     const double multiplier = (One + Point05 * Extended::FromInteger(heroLevel)).ToDouble();
-    Record(working,
-           [&] { return "  1 + 0.05 × " + std::to_string(heroLevel) + " = " + HeldDecimal(multiplier); });
+    Record(working, [&] { return "  1 + 0.05 × " + std::to_string(heroLevel) + " = " + HeldDecimal(multiplier); });
     // A base of at most 9 bits times a 53-bit double is exact in 64 bits: one rounding, to the double.
     const Extended product = Extended::FromInteger(base) * Extended::FromDouble(multiplier);
     const double value = product.ToDouble();

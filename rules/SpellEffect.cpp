@@ -90,11 +90,13 @@ Column ColumnOf(const SkillLevel &level)
     return Lowest; // "None", "Basic" and no choice share it
 }
 
-// "Fire Magic: Expert", or "Fire Magic: not chosen".
+// "Fire Magic: Expert", or "Fire Magic: not chosen" for no level or a text that is none, which counts the same.
 std::string SchoolLevel(const SchoolRow &school, const SpellEffectRequest &request)
 {
     const SkillLevel &level = request.*school.Level;
-    return std::string(school.Name) + ": " + (level.empty() ? "not chosen" : level);
+    const bool chosen = std::find(std::begin(SkillLevelNames), std::end(SkillLevelNames), level) !=
+                        std::end(SkillLevelNames);
+    return std::string(school.Name) + ": " + (chosen ? level : "not chosen");
 }
 
 // "Fireball (Fire Magic, damage)"
@@ -115,9 +117,8 @@ Column ChooseColumn(MagicSchool school, const SpellEffectRequest &request, Worki
     if (school != MagicSchool::Any) {
         const SchoolRow &row = Schools[static_cast<int>(school)];
         const Column column = ColumnOf(request.*row.Level);
-        Record(working, [&] {
-            return "Column: " + std::string(ColumnNames[column]) + " (" + SchoolLevel(row, request) + ")";
-        });
+        Record(working,
+               [&] { return "Column: " + std::string(ColumnNames[column]) + " (" + SchoolLevel(row, request) + ")"; });
         return column;
     }
     // Magic Arrow takes the best of the four schools; Sorcery does not count.

@@ -120,7 +120,8 @@ std::string HeldDecimal(double value)
 {
     // The shortest decimal that reads back as the same double is the decimal the double stands for.
     char shortest[64];
-    const std::to_chars_result end = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed);
+    const std::to_chars_result end =
+        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed);
     const std::string decimal(shortest, end.ptr);
     const std::string held = Digits(value);
     return decimal == held ? held : decimal + ", held as " + held;

@@ -75,6 +75,9 @@ void TestCommandLine::Answers_data()
            "  --format <csv|text>  csv: a header, then a row of numbers for each answer;\n"
            "                       text: the answer's lines. Text for a single question and\n"
            "                       csv for a table when left out.\n"
+           "  --explain            After the answer, its working: each factor with where it\n"
+           "                       came from, each product, and the value held before it is\n"
+           "                       truncated. For a single question.\n"
            "  -h, --help           Show this help.\n"
            "\n"
            "Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
@@ -168,6 +171,17 @@ void TestCommandLine::Questions_data()
         << "";
     QTest::newRow("minimum above maximum is a prompt") << QStringList{"damage", "--min", "5", "--max", "3"} << 2 << ""
                                                        << "Minimum damage must be lower than the maximum damage.\n";
+    QTest::newRow("the working after the answer")
+        << QStringList{"skill", "--skill", "Intelligence", "--skill-level", "Expert", "--level", "3", "--explain"} << 0
+        << "Overall skill effect is 114%.\n"
+           "\n"
+           "Skill: Intelligence at Expert, base 100%\n"
+           "Specialist at level 3: 100 × (1 + 0.05 × 3)\n"
+           "  1 + 0.05 × 3 = 1.15, held as 1.1499999999999999\n"
+           "  100 × 1.1499999999999999 = 114.99999999999999 → 114\n"
+        << "";
+    QTest::newRow("a prompt has no working") << QStringList{"damage", "--min", "5", "--max", "3", "--explain"} << 2
+                                             << "" << "Minimum damage must be lower than the maximum damage.\n";
     QTest::newRow("one question as csv") << QStringList{"skill", "--skill",  "Archery", "--skill-level",
                                                         "Basic", "--format", "csv"}
                                          << 0 << "effect,unit,prompt\n10,%,\n"
@@ -326,6 +340,10 @@ void TestCommandLine::Faults_data()
     fault("a value for a flag", {"spell", "--sorcery-specialist=yes"},
           "Unexpected value after '--sorcery-specialist'.");
     fault("an argument that is no option", {"spell", "Fireball"}, "unexpected argument 'Fireball'.");
+    fault("the working of a table", {"damage", "--min", "3", "--quantity", "1..5", "--explain"},
+          "--explain shows the working of a single answer; the range --quantity 1..5 asks for a table.");
+    fault("the working as csv", {"spell", "--spell", "Cure", "--explain", "--format", "csv"},
+          "--explain writes the working as text; it cannot go with --format csv.");
     fault("a table over the limit", {"damage", "--quantity", "1..1000", "--hp", "1..1001"},
           "the ranges make 1001000 rows; a table holds at most 1000000.");
     fault("the widest table",

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -43,14 +44,20 @@ Reply AskProgram(const QStringList &arguments)
             QString::fromUtf8(program.readAllStandardError())};
 }
 
-// What the page shows for the request: its lines in the result box, or its prompt in a message box.
-Reply PageReply(const CalcOutcome &outcome)
+// What the page shows for the request: its lines in the result box, or its prompt in a message box; and when a
+// working is given, after an empty line the working that the page's result shows on request.
+Reply PageReply(const CalcOutcome &outcome, const Working *working = nullptr)
 {
     if (outcome.IsPrompt())
         return {2, {}, QString::fromStdString(outcome.Prompt) + u'\n'};
     QString lines;
     for (const std::string &line : outcome.Lines)
         lines += QString::fromStdString(line) + u'\n';
+    if (working != nullptr) {
+        lines += u'\n';
+        for (const std::string &step : working->Steps)
+            lines += QString::fromStdString(step) + u'\n';
+    }
     return {0, lines, {}};
 }
 
@@ -200,28 +207,34 @@ void TestCommandLineAnswers::RulesCases_data()
     QTest::addColumn<QString>("errors");
 
     // A case whose numbers lie outside the page's ranges is asked twice: as written, which the terminal refuses,
-    // and as the page's fields would hold it, which must give the calculation's answer for the case.
+    // and as the page's fields would hold it, which must give the calculation's answer for the case. Asked again
+    // with --explain, it adds the working the rules write for it.
     const auto add = [](const QString &name, const QStringList &typed, const QStringList &inRange,
-                        const CalcOutcome &outcome) {
-        const Reply page = PageReply(outcome);
+                        const std::function<CalcOutcome(Working *)> &calculate) {
+        const Reply page = PageReply(calculate(nullptr));
+        Working working;
+        const Reply explained = PageReply(calculate(&working), &working);
         const bool outside = typed != inRange;
         if (outside)
             QTest::newRow(qPrintable(name + " (as written)")) << typed << true << 1 << QString() << QString();
         QTest::newRow(qPrintable(name + (outside ? " (in range)" : "")))
             << inRange << false << page.Status << page.Output << page.Errors;
+        QTest::newRow(qPrintable(name + " (explained)"))
+            << inRange + QStringList{"--explain"} << false << explained.Status << explained.Output
+            << explained.Errors;
     };
     for (const SpellCase &row : SpellCases)
         add(QStringLiteral("spell: ") + row.Name, SpellArguments(row.Request), SpellArguments(InRange(row.Request)),
-            CalculateSpellEffect(row.Request));
+            [&row](Working *working) { return CalculateSpellEffect(row.Request, working); });
     for (const SkillCase &row : SkillCases)
         add(QStringLiteral("skill: ") + row.Name, SkillArguments(row.Request), SkillArguments(InRange(row.Request)),
-            CalculateSkillEffect(row.Request));
+            [&row](Working *working) { return CalculateSkillEffect(row.Request, working); });
     for (const DamageCase &row : DamageCases)
         add(QStringLiteral("damage: ") + row.Name, DamageArguments(row.Request), DamageArguments(InRange(row.Request)),
-            CalculateDamage(row.Request));
+            [&row](Working *working) { return CalculateDamage(row.Request, working); });
     for (const SingleCase &row : SingleCases)
         add(QStringLiteral("damage: ") + row.Name, DamageArguments(row.Request), DamageArguments(InRange(row.Request)),
-            CalculateDamage(row.Request));
+            [&row](Working *working) { return CalculateDamage(row.Request, working); });
 }
 
 void TestCommandLineAnswers::RulesCases()

@@ -43,8 +43,7 @@ const DigitsCase DigitsCases[] = {
     {"a tie rounds to the even digit below", Extended::Decimal(20000000000000001, 2), "10000000000000000"},
     {"a tie rounds to the even digit above", Extended::Decimal(20000000000000003, 2), "10000000000000002"},
     {"nines carry into a new digit", Extended::Decimal(199999999999999999, 2), "100000000000000000"},
-    {"an extended value 2^-49 below 23", Extended::FromInteger(20) * Extended::FromDouble(1.15),
-     "22.999999999999998"},
+    {"an extended value 2^-49 below 23", Extended::FromInteger(20) * Extended::FromDouble(1.15), "22.999999999999998"},
 };
 
 TEST(Working, Digits)
@@ -55,7 +54,8 @@ TEST(Working, Digits)
     }
     EXPECT_EQ(HeldDecimal(0.58), "0.58, held as 0.57999999999999996");
     EXPECT_EQ(HeldDecimal(1.5), "1.5");
-    EXPECT_EQ(HeldValue(Extended::FromInteger(20) * Extended::FromDouble(1.15), 23.0), "22.999999999999998, held as 23");
+    EXPECT_EQ(HeldValue(Extended::FromInteger(20) * Extended::FromDouble(1.15), 23.0),
+              "22.999999999999998, held as 23");
     EXPECT_EQ(Truncation(28.999999999999996), " → 28");
     EXPECT_EQ(Truncation(165.0), "");
 }
@@ -160,9 +160,7 @@ const WorkingCase WorkingCases[] = {
      "  1 + 0.05 × 3 = 1.15, held as 1.1499999999999999\n"
      "  100 × 1.1499999999999999 = 114.99999999999999 → 114\n"},
     {"Estates: the product rounds to a whole 525",
-     [](Working *working) {
-         return CalculateSkillEffect({.SkillName = "Estates", .SkLevel = "Expert"}, working);
-     },
+     [](Working *working) { return CalculateSkillEffect({.SkillName = "Estates", .SkLevel = "Expert"}, working); },
      "Skill: Estates at Expert, base 500 gold a day\n"
      "Specialist at level 1: 500 × (1 + 0.05 × 1)\n"
      "  1 + 0.05 × 1 = 1.05\n"
@@ -195,14 +193,12 @@ const WorkingCase WorkingCases[] = {
      "Minimum kills: 25 ÷ 10 hit points → 2\n"
      "Average kills: 37 ÷ 10 hit points → 3\n"
      "Maximum kills: 50 ÷ 10 hit points → 5\n"},
-    {"the cap",
-     [](Working *working) { return CalculateDamage({.Attack = 99, .Qty = 100, .Defense = 1}, working); },
+    {"the cap", [](Working *working) { return CalculateDamage({.Attack = 99, .Qty = 100, .Defense = 1}, working); },
      "Difference: attack 99 − defense 1 = 98\n"
      "Factor (cap at 4): 1 + 0.05 × 98 = 5.9, held as 5.9000000000000004, above 4, so 4\n"
      "Damage: 4 × (1 × 100) = 400\n"
      "Kills: 400 ÷ 1 hit point → 400\n"},
-    {"the floor",
-     [](Working *working) { return CalculateDamage({.Attack = 1, .Qty = 100, .Defense = 99}, working); },
+    {"the floor", [](Working *working) { return CalculateDamage({.Attack = 1, .Qty = 100, .Defense = 99}, working); },
      "Difference: attack 1 − defense 99 = -98\n"
      "Factor (floor at 0.3): 1 − 0.02 × 98 = -0.96, held as -0.95999999999999996, below 0.3, so 0.3, held as "
      "0.29999999999999999\n"
