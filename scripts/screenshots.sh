@@ -43,11 +43,12 @@ photograph() {
         xdotool key Left Left Tab Tab End Tab Tab Tab Tab Tab space Tab Tab Tab Tab Tab Tab
         xdotool key ctrl+a 5 Tab Tab Home Down Down Down Down shift+Tab Return
         shoot spell-result
-        # Back to the tab strip, then Estates (the eleventh skill) at Basic, then Enter on Calculate.
-        xdotool key Tab Tab Tab Right Tab Tab Home Down Down Down Down Down Down Down Down Down Down Tab Home Tab Return
+        # Back to the tab strip past the spell, the result and its working, then Estates (the eleventh skill) at
+        # Basic, then Enter on Calculate.
+        xdotool key Tab Tab Tab Tab Right Tab Tab Home Down Down Down Down Down Down Down Down Down Down Tab Home Tab Return
         shoot skill-result
-        # Back to the tab strip, then maximum damage 4, then Enter on Calculate.
-        xdotool key Tab Tab Right Tab Tab Tab 4 Tab Tab Tab Tab Return
+        # Back to the tab strip past the result and its working, then maximum damage 4, then Enter on Calculate.
+        xdotool key Tab Tab Tab Right Tab Tab Tab 4 Tab Tab Tab Tab Return
         shoot damage-result
     '
 }

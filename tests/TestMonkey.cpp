@@ -144,7 +144,8 @@ const Key Keys[] = {
     {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
 };
 
-// The keys the monkey answers a message box or a context menu with; the box or menu is shut by force if it stays.
+// The keys the monkey answers a message box, the working box or a context menu with; the box or menu is shut by
+// force if it stays.
 const Key Answers[] = {{Qt::Key_Return, {}}, {Qt::Key_Escape, {}},
                        {Qt::Key_Space, {}},  {Qt::Key_Enter, Qt::KeypadModifier},
                        {Qt::Key_Tab, {}},    {Qt::Key_Down, {}}};
@@ -163,9 +164,9 @@ public:
     {
         for (const ResultBox &box : ResultBoxes)
             LastResults << ResultText(box.Name);
-        // A message box and a field's context menu run a loop of their own inside the event that opened them; this
-        // answers them from within. The lists and the result boxes' context menus open without one and are left to
-        // the monkey's next events.
+        // A message box, the working box and a field's context menu run a loop of their own inside the event that
+        // opened them; this answers them from within. The lists and the result boxes' context menus open without one
+        // and are left to the monkey's next events.
         QObject::connect(&Answerer, &QTimer::timeout, [this] { AnswerNestedLoop(); });
         Answerer.start(5);
     }
@@ -190,8 +191,8 @@ public:
 
     QString Summary() const
     {
-        return QString("%1 pages seen, %2 message boxes (%3 shut by force), %4 context menus, %5 lists opened, "
-                       "%6 results written")
+        return QString("%1 pages seen, %2 message and working boxes (%3 shut by force), %4 context menus, %5 lists "
+                       "opened, %6 results written")
             .arg(PagesSeen.size())
             .arg(BoxesAnswered)
             .arg(BoxesForced)
@@ -372,15 +373,19 @@ private:
         }
     }
 
-    // Runs inside the loop of a message box or of a field's context menu: one answer by key, then shut by force if
-    // still open. Outside such a loop it does nothing, so the monkey's events do not depend on when the timer fires.
+    // Runs inside the loop of a message box, the working's box or a field's context menu: one answer by key, then
+    // shut by force if still open. Outside such a loop it does nothing, so the monkey's events do not depend on when
+    // the timer fires.
     void AnswerNestedLoop()
     {
         if (QThread::currentThread()->loopLevel() == 0)
             return;
-        if (const QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        if (const QPointer<QDialog> box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             const Key &key = PickFrom(Answers);
-            Note(QString("message box \"%1\" answered by key %2").arg(box->text()).arg(int(key.Code), 0, 16));
+            const auto *message = qobject_cast<const QMessageBox *>(box.data());
+            const QString what = message != nullptr ? QString("message box \"%1\"").arg(message->text())
+                                                    : QString("box \"%1\"").arg(box->windowTitle());
+            Note(QString("%1 answered by key %2").arg(what).arg(int(key.Code), 0, 16));
             QTest::keyClick(box->windowHandle(), key.Code, key.Modifiers);
             ++BoxesAnswered;
             if (box != nullptr && box->isVisible()) {

@@ -33,6 +33,15 @@ void PlaceOnScreen(QWidget &window)
     window.move(placed.topLeft());
 }
 
+// The working button offers the steps of the result the box shows.
+void ShowSteps(const Working &working, TWorkingButton *workingButton)
+{
+    QStringList steps;
+    for (const std::string &step : working.Steps)
+        steps << QString::fromStdString(step);
+    workingButton->SetSteps(steps);
+}
+
 } // namespace
 
 TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_unique<Ui::TMainWindow>())
@@ -143,7 +152,8 @@ void TMainWindow::CalculateSpellBtnClick()
         .HeroLevel = Form->HeroLevel->Value(),
         .HeroSP = Form->HeroSP->Value(),
     };
-    ShowOutcome(CalculateSpellEffect(request), Form->SpellResults);
+    Working working;
+    ShowOutcome(CalculateSpellEffect(request, &working), working, Form->SpellResults, Form->SpellWorkingBtn);
 }
 
 void TMainWindow::SkillCalculateBtnClick()
@@ -154,7 +164,8 @@ void TMainWindow::SkillCalculateBtnClick()
         .SkillName = Form->SkillName->currentText().toStdString(),
         .SkLevel = Form->SkLevel->currentText().toStdString(),
     };
-    ShowOutcome(CalculateSkillEffect(request), Form->SkillResults);
+    Working working;
+    ShowOutcome(CalculateSkillEffect(request, &working), working, Form->SkillResults, Form->SkillWorkingBtn);
 }
 
 void TMainWindow::DmgCalculateBtnClick()
@@ -169,11 +180,14 @@ void TMainWindow::DmgCalculateBtnClick()
         .Defense = Form->Defense->Value(),
         .HP = Form->HP->Value(),
     };
-    ShowOutcome(CalculateDamage(request), Form->DmgResults);
+    Working working;
+    ShowOutcome(CalculateDamage(request, &working), working, Form->DmgResults, Form->DmgWorkingBtn);
 }
 
-// A prompt goes to a message box and leaves the result box as it was; a result replaces the box's text.
-void TMainWindow::ShowOutcome(const CalcOutcome &outcome, QLineEdit *results)
+// A prompt goes to a message box and leaves the result box as it was, and the working of its result; a result
+// replaces the box's text and the working.
+void TMainWindow::ShowOutcome(const CalcOutcome &outcome, const Working &working, QLineEdit *results,
+                              TWorkingButton *workingButton)
 {
     if (outcome.IsPrompt()) {
         ShowMessage(this, QString::fromStdString(outcome.Prompt));
@@ -185,10 +199,12 @@ void TMainWindow::ShowOutcome(const CalcOutcome &outcome, QLineEdit *results)
     // its start, as a read-only field shows a line, and whole in the tooltip.
     results->setCursorPosition(0);
     results->setToolTip(line);
+    ShowSteps(working, workingButton);
 }
 
 // The multi-line box holds every line, each ending with a line break.
-void TMainWindow::ShowOutcome(const CalcOutcome &outcome, QPlainTextEdit *results)
+void TMainWindow::ShowOutcome(const CalcOutcome &outcome, const Working &working, QPlainTextEdit *results,
+                              TWorkingButton *workingButton)
 {
     if (outcome.IsPrompt()) {
         ShowMessage(this, QString::fromStdString(outcome.Prompt));
@@ -198,4 +214,5 @@ void TMainWindow::ShowOutcome(const CalcOutcome &outcome, QPlainTextEdit *result
     for (const std::string &line : outcome.Lines)
         text += QString::fromStdString(line) + u'\n';
     results->setPlainText(text);
+    ShowSteps(working, workingButton);
 }

@@ -6,8 +6,10 @@
 #include <memory>
 
 struct CalcOutcome;
+struct Working;
 class QLineEdit;
 class QPlainTextEdit;
+class TWorkingButton;
 
 namespace Ui {
 class TMainWindow;
@@ -29,8 +31,10 @@ private:
     void SkillCalculateBtnClick();
     void DmgCalculateBtnClick();
 
-    void ShowOutcome(const CalcOutcome &outcome, QLineEdit *results);
-    void ShowOutcome(const CalcOutcome &outcome, QPlainTextEdit *results);
+    void ShowOutcome(const CalcOutcome &outcome, const Working &working, QLineEdit *results,
+                     TWorkingButton *workingButton);
+    void ShowOutcome(const CalcOutcome &outcome, const Working &working, QPlainTextEdit *results,
+                     TWorkingButton *workingButton);
     void FitControlsToTexts();
 
     std::unique_ptr<Ui::TMainWindow> Form;
