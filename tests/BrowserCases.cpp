@@ -118,10 +118,39 @@ std::string Controls(const DamageRequest &request)
     });
 }
 
+CalcOutcome Calculate(const SpellEffectRequest &request, Working *working)
+{
+    return CalculateSpellEffect(request, working);
+}
+
+CalcOutcome Calculate(const SkillEffectRequest &request, Working *working)
+{
+    return CalculateSkillEffect(request, working);
+}
+
+CalcOutcome Calculate(const DamageRequest &request, Working *working)
+{
+    return CalculateDamage(request, working);
+}
+
+// The working the page shows under a result: its steps, a line each; a prompt has none.
+template <typename Request> std::string WorkingOf(const Request &request)
+{
+    Working working;
+    Calculate(request, &working);
+    std::string text;
+    for (const std::string &step : working.Steps)
+        text += (text.empty() ? "" : "\n") + step;
+    return Text(text);
+}
+
 // Expected is the outcome in one text: "prompt: " and the message, or each line followed by a line break.
 template <typename Case> std::string Calculation(const Case &row)
 {
-    return Object({{"name", Text(row.Name)}, {"controls", Controls(row.Request)}, {"expected", Text(row.Expected)}});
+    return Object({{"name", Text(row.Name)},
+                   {"controls", Controls(row.Request)},
+                   {"expected", Text(row.Expected)},
+                   {"working", WorkingOf(row.Request)}});
 }
 
 // The single-value rows state only their numbers, which the rules' tests compare; the page must show the rules' line.
@@ -129,7 +158,8 @@ std::string SingleValue(const SingleCase &row)
 {
     return Object({{"name", Text(row.Name)},
                    {"controls", Controls(row.Request)},
-                   {"expected", Text(Describe(CalculateDamage(row.Request)))}});
+                   {"expected", Text(Describe(CalculateDamage(row.Request)))},
+                   {"working", WorkingOf(row.Request)}});
 }
 
 std::string Leaving(const FieldLeavingCase &row)

@@ -17,8 +17,8 @@ namespace {
 std::u16string Input;
 std::u16string Output;
 
-// The rules' names and texts are ASCII, where a byte and a UTF-16 unit are the same number. A unit beyond ASCII
-// becomes DEL, which no name holds, so such a text names nothing, as the rules take any text outside their lists.
+// The rules' names are ASCII, where a byte and a UTF-16 unit are the same number. A unit beyond ASCII becomes DEL,
+// which no name holds, so such a text names nothing, as the rules take any text outside their lists.
 std::string Narrow(std::u16string_view text)
 {
     std::string bytes(text.size(), '\0');
@@ -27,9 +27,27 @@ std::string Narrow(std::u16string_view text)
     return bytes;
 }
 
+// The rules' texts are UTF-8: the working writes "×", "÷", "−" and "→". Each character becomes its UTF-16 units.
 std::u16string Widen(std::string_view text)
 {
-    return {text.begin(), text.end()};
+    std::u16string units;
+    units.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t next = 1; next < length && at + next < text.size(); ++next)
+            character = (character << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+        at += length;
+        if (character < 0x10000) {
+            units += static_cast<char16_t>(character);
+        } else {
+            character -= 0x10000;
+            units += static_cast<char16_t>(0xD800 + (character >> 10));
+            units += static_cast<char16_t>(0xDC00 + (character & 0x3FF));
+        }
+    }
+    return units;
 }
 
 int Answer(std::u16string text)
@@ -139,14 +157,17 @@ template <typename Request> Request ReadRequest(const Controls<Request> &control
     return request;
 }
 
-// A prompt as "prompt" and its text, lines as "lines" and each line, all ended by line breaks between them.
-int Answer(const CalcOutcome &outcome)
+// A prompt as "prompt" and its text; a result as "lines" and their number, each line, then each step of its
+// working; all ended by line breaks between them.
+int Answer(const CalcOutcome &outcome, const Working &working)
 {
     if (outcome.IsPrompt())
         return Answer(u"prompt\n" + Widen(outcome.Prompt));
-    std::u16string text = u"lines";
+    std::u16string text = u"lines " + Widen(std::to_string(outcome.Lines.size()));
     for (const std::string &line : outcome.Lines)
         text += u'\n' + Widen(line);
+    for (const std::string &step : working.Steps)
+        text += u'\n' + Widen(step);
     return Answer(std::move(text));
 }
 
@@ -186,17 +207,20 @@ void AppendItems(const Controls<Request> &controls, std::string_view name, std::
 
 [[clang::export_name("SpellEffect")]] int AnswerSpellEffect()
 {
-    return Answer(CalculateSpellEffect(ReadRequest(SpellControls)));
+    Working working;
+    return Answer(CalculateSpellEffect(ReadRequest(SpellControls), &working), working);
 }
 
 [[clang::export_name("SkillEffect")]] int AnswerSkillEffect()
 {
-    return Answer(CalculateSkillEffect(ReadRequest(SkillControls)));
+    Working working;
+    return Answer(CalculateSkillEffect(ReadRequest(SkillControls), &working), working);
 }
 
 [[clang::export_name("Damage")]] int AnswerDamage()
 {
-    return Answer(CalculateDamage(ReadRequest(DamageControls)));
+    Working working;
+    return Answer(CalculateDamage(ReadRequest(DamageControls), &working), working);
 }
 
 /// What a field holding the text in Input reads.

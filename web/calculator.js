@@ -36,12 +36,16 @@ export function listItems(list) {
 
 /**
  * The outcome of a calculation ('SpellEffect', 'SkillEffect' or 'Damage') for the pairs [name, text] of its page's
- * controls: { prompt } for a message box, or { lines } for the result box.
+ * controls: { prompt } for a message box, or { lines, working } for the result box and the steps that gave it.
  */
 export function calculate(calculation, pairs) {
   put(pairs.map(([name, text]) => `${name}=${text}`).join('\n'));
   const [kind, ...text] = take(rules[calculation]()).split('\n');
-  return kind === 'prompt' ? { prompt: text.join('\n') } : { lines: text };
+  if (kind === 'prompt') {
+    return { prompt: text.join('\n') };
+  }
+  const count = Number(kind.slice('lines '.length));
+  return { lines: text.slice(0, count), working: text.slice(count) };
 }
 
 /** The value a field holding text reads. */

@@ -40,8 +40,9 @@ for (const [box, other] of [[spellSpecialist, sorcerySpecialist], [sorcerySpecia
 }
 
 // Each field is first corrected as leaving it would, then the page's controls go to the module as they read. A
-// prompt goes to the message box and leaves the results as they were; lines replace them, each ending a line as in
-// the window's multi-line box. The result boxes wrap, so a long line shows whole even on a phone.
+// prompt goes to the message box and leaves the results, and their working, as they were; lines replace them, each
+// ending a line as in the window's multi-line box, and the working under them is the new result's. The result
+// boxes wrap, so a long line shows whole even on a phone.
 function calculatePage(page) {
   for (const field of page.querySelectorAll('[role="spinbutton"]')) {
     leave(field);
@@ -54,6 +55,9 @@ function calculatePage(page) {
     return;
   }
   page.querySelector('.result').value = outcome.lines.map((line) => `${line}\n`).join('');
+  const working = page.querySelector('.working');
+  working.querySelector('pre').textContent = outcome.working.join('\n');
+  working.hidden = false;
 }
 
 for (const page of pages) {

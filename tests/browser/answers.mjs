@@ -1,4 +1,5 @@
-// How a test brings each page to a result, with its longest lines: the most text its result box must show.
+// How a test brings each page to a result, with its longest lines: the most text its result box, and the working
+// under it, must show.
 export const answers = [
   {
     title: 'Spell Effect',
@@ -20,10 +21,13 @@ export const answers = [
   },
 ];
 
-/** Opens the page's tab, brings it to its result and calculates. */
+/** Opens the page's tab, brings it to its result, calculates and opens the working under it. */
 export async function calculateExample(page, { title, answer }) {
   await page.getByRole('tab', { name: title }).click();
   await answer(page);
   await page.getByRole('button', { name: 'Calculate' }).click();
-  await page.getByRole('tabpanel').getByRole('status').filter({ hasText: /./ }).waitFor();
+  const panel = page.getByRole('tabpanel');
+  await panel.getByRole('status').filter({ hasText: /./ }).waitFor();
+  await panel.getByText('Working', { exact: true }).click();
+  await panel.locator('pre').filter({ hasText: /./ }).waitFor();
 }

@@ -1,5 +1,6 @@
 // Every case of the calculations' own tables, entered through the page's controls as a user enters them, gives the
-// window's lines in the result box, each ending with a line break, or its prompt in the message box.
+// window's lines in the result box, each ending with a line break, and the rules' working under them; or its prompt
+// in the message box.
 import { control, openPage, readForm } from './form.mjs';
 import { cases, expect, open, test } from './fixtures.mjs';
 
@@ -45,6 +46,10 @@ for (const { title, rows } of tables) {
           await message.getByRole('button', { name: 'OK' }).click();
         } else {
           await expect.soft(result).toHaveJSProperty('textContent', row.expected);
+          // The steps under the result, as the window and the command line show them for the same inputs.
+          const working = panel.getByRole('group').filter({ has: page.getByText('Working', { exact: true }) });
+          await working.getByText('Working', { exact: true }).click();
+          await expect.soft(working.locator('pre')).toHaveJSProperty('textContent', row.working);
         }
       });
     }
