@@ -1,0 +1,218 @@
+#include "rules/Creatures.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace {
+
+constexpr std::array<std::string_view, 10> Towns = {"Castle",  "Rampart",    "Tower",    "Inferno", "Necropolis",
+                                                    "Dungeon", "Stronghold", "Fortress", "Conflux", "Neutral"};
+
+// Name, town, level, upgrade, attack, defence, minimum and maximum damage, hit points: the figures of the complete
+// edition of the game, each checked against public tables of its statistics.
+constexpr CreatureRow CreatureTable[] = {
+    // Castle
+    {"Pikeman", Town::Castle, 1, false, 4, 5, 1, 3, 10},
+    {"Halberdier", Town::Castle, 1, true, 6, 5, 2, 3, 10},
+    {"Archer", Town::Castle, 2, false, 6, 3, 2, 3, 10},
+    {"Marksman", Town::Castle, 2, true, 6, 3, 2, 3, 10},
+    {"Griffin", Town::Castle, 3, false, 8, 8, 3, 6, 25},
+    {"Royal Griffin", Town::Castle, 3, true, 9, 9, 3, 6, 25},
+    {"Swordsman", Town::Castle, 4, false, 10, 12, 6, 9, 35},
+    {"Crusader", Town::Castle, 4, true, 12, 12, 7, 10, 35},
+    {"Monk", Town::Castle, 5, false, 12, 7, 10, 12, 30},
+    {"Zealot", Town::Castle, 5, true, 12, 10, 10, 12, 30},
+    {"Cavalier", Town::Castle, 6, false, 15, 15, 15, 25, 100},
+    {"Champion", Town::Castle, 6, true, 16, 16, 20, 25, 100},
+    {"Angel", Town::Castle, 7, false, 20, 20, 50, 50, 200},
+    {"Archangel", Town::Castle, 7, true, 30, 30, 50, 50, 250},
+    // Rampart
+    {"Centaur", Town::Rampart, 1, false, 5, 3, 2, 3, 8},
+    {"Centaur Captain", Town::Rampart, 1, true, 6, 3, 2, 3, 10},
+    {"Dwarf", Town::Rampart, 2, false, 6, 7, 2, 4, 20},
+    {"Battle Dwarf", Town::Rampart, 2, true, 7, 7, 2, 4, 20},
+    {"Wood Elf", Town::Rampart, 3, false, 9, 5, 3, 5, 15},
+    {"Grand Elf", Town::Rampart, 3, true, 9, 5, 3, 5, 15},
+    {"Pegasus", Town::Rampart, 4, false, 9, 8, 5, 9, 30},
+    {"Silver Pegasus", Town::Rampart, 4, true, 9, 10, 5, 9, 30},
+    {"Dendroid Guard", Town::Rampart, 5, false, 9, 12, 10, 14, 55},
+    {"Dendroid Soldier", Town::Rampart, 5, true, 9, 12, 10, 14, 65},
+    {"Unicorn", Town::Rampart, 6, false, 15, 14, 18, 22, 90},
+    {"War Unicorn", Town::Rampart, 6, true, 15, 14, 18, 22, 110},
+    {"Green Dragon", Town::Rampart, 7, false, 18, 18, 40, 50, 180},
+    {"Gold Dragon", Town::Rampart, 7, true, 27, 27, 40, 50, 250},
+    // Tower
+    {"Gremlin", Town::Tower, 1, false, 3, 3, 1, 2, 4},
+    {"Master Gremlin", Town::Tower, 1, true, 4, 4, 1, 2, 4},
+    {"Stone Gargoyle", Town::Tower, 2, false, 6, 6, 2, 3, 16},
+    {"Obsidian Gargoyle", Town::Tower, 2, true, 7, 7, 2, 3, 16},
+    {"Stone Golem", Town::Tower, 3, false, 7, 10, 4, 5, 30},
+    {"Iron Golem", Town::Tower, 3, true, 9, 10, 4, 5, 35},
+    {"Mage", Town::Tower, 4, false, 11, 8, 7, 9, 25},
+    {"Arch Mage", Town::Tower, 4, true, 12, 9, 7, 9, 30},
+    {"Genie", Town::Tower, 5, false, 12, 12, 13, 16, 40},
+    {"Master Genie", Town::Tower, 5, true, 12, 12, 13, 16, 40},
+    {"Naga", Town::Tower, 6, false, 16, 13, 20, 20, 110},
+    {"Naga Queen", Town::Tower, 6, true, 16, 13, 30, 30, 110},
+    {"Giant", Town::Tower, 7, false, 19, 16, 40, 60, 150},
+    {"Titan", Town::Tower, 7, true, 24, 24, 40, 60, 300},
+    // Inferno
+    {"Imp", Town::Inferno, 1, false, 2, 3, 1, 2, 4},
+    {"Familiar", Town::Inferno, 1, true, 4, 4, 1, 2, 4},
+    {"Gog", Town::Inferno, 2, false, 6, 4, 2, 4, 13},
+    {"Magog", Town::Inferno, 2, true, 7, 4, 2, 4, 13},
+    {"Hell Hound", Town::Inferno, 3, false, 10, 6, 2, 7, 25},
+    {"Cerberus", Town::Inferno, 3, true, 10, 8, 2, 7, 25},
+    {"Demon", Town::Inferno, 4, false, 10, 10, 7, 9, 35},
+    {"Horned Demon", Town::Inferno, 4, true, 10, 10, 7, 9, 40},
+    {"Pit Fiend", Town::Inferno, 5, false, 13, 13, 13, 17, 45},
+    {"Pit Lord", Town::Inferno, 5, true, 13, 13, 13, 17, 45},
+    {"Efreet", Town::Inferno, 6, false, 16, 12, 16, 24, 90},
+    {"Efreet Sultan", Town::Inferno, 6, true, 16, 14, 16, 24, 90},
+    {"Devil", Town::Inferno, 7, false, 19, 21, 30, 40, 160},
+    {"Arch Devil", Town::Inferno, 7, true, 26, 28, 30, 40, 200},
+    // Necropolis
+    {"Skeleton", Town::Necropolis, 1, false, 5, 4, 1, 3, 6},
+    {"Skeleton Warrior", Town::Necropolis, 1, true, 6, 6, 1, 3, 6},
+    {"Walking Dead", Town::Necropolis, 2, false, 5, 5, 2, 3, 15},
+    {"Zombie", Town::Necropolis, 2, true, 5, 5, 2, 3, 20},
+    {"Wight", Town::Necropolis, 3, false, 7, 7, 3, 5, 18},
+    {"Wraith", Town::Necropolis, 3, true, 7, 7, 3, 5, 18},
+    {"Vampire", Town::Necropolis, 4, false, 10, 9, 5, 8, 30},
+    {"Vampire Lord", Town::Necropolis, 4, true, 10, 10, 5, 8, 40},
+    {"Lich", Town::Necropolis, 5, false, 13, 10, 11, 13, 30},
+    {"Power Lich", Town::Necropolis, 5, true, 13, 10, 11, 15, 40},
+    {"Black Knight", Town::Necropolis, 6, false, 16, 16, 15, 30, 120},
+    {"Dread Knight", Town::Necropolis, 6, true, 18, 18, 15, 30, 120},
+    {"Bone Dragon", Town::Necropolis, 7, false, 17, 15, 25, 50, 150},
+    {"Ghost Dragon", Town::Necropolis, 7, true, 19, 17, 25, 50, 200},
+    // Dungeon
+    {"Troglodyte", Town::Dungeon, 1, false, 4, 3, 1, 3, 5},
+    {"Infernal Troglodyte", Town::Dungeon, 1, true, 5, 4, 1, 3, 6},
+    {"Harpy", Town::Dungeon, 2, false, 6, 5, 1, 4, 14},
+    {"Harpy Hag", Town::Dungeon, 2, true, 6, 6, 1, 4, 14},
+    {"Beholder", Town::Dungeon, 3, false, 9, 7, 3, 5, 22},
+    {"Evil Eye", Town::Dungeon, 3, true, 10, 8, 3, 5, 22},
+    {"Medusa", Town::Dungeon, 4, false, 9, 9, 6, 8, 25},
+    {"Medusa Queen", Town::Dungeon, 4, true, 10, 10, 6, 8, 30},
+    {"Minotaur", Town::Dungeon, 5, false, 14, 12, 12, 20, 50},
+    {"Minotaur King", Town::Dungeon, 5, true, 15, 15, 12, 20, 50},
+    {"Manticore", Town::Dungeon, 6, false, 15, 13, 14, 20, 80},
+    {"Scorpicore", Town::Dungeon, 6, true, 16, 14, 14, 20, 80},
+    {"Red Dragon", Town::Dungeon, 7, false, 19, 19, 40, 50, 180},
+    {"Black Dragon", Town::Dungeon, 7, true, 25, 25, 40, 50, 300},
+    // Stronghold
+    {"Goblin", Town::Stronghold, 1, false, 4, 2, 1, 2, 5},
+    {"Hobgoblin", Town::Stronghold, 1, true, 5, 3, 1, 2, 5},
+    {"Wolf Rider", Town::Stronghold, 2, false, 7, 5, 2, 4, 10},
+    {"Wolf Raider", Town::Stronghold, 2, true, 8, 5, 3, 4, 10},
+    {"Orc", Town::Stronghold, 3, false, 8, 4, 2, 5, 15},
+    {"Orc Chieftain", Town::Stronghold, 3, true, 8, 4, 2, 5, 20},
+    {"Ogre", Town::Stronghold, 4, false, 13, 7, 6, 12, 40},
+    {"Ogre Mage", Town::Stronghold, 4, true, 13, 7, 6, 12, 60},
+    {"Roc", Town::Stronghold, 5, false, 13, 11, 11, 15, 60},
+    {"Thunderbird", Town::Stronghold, 5, true, 13, 11, 11, 15, 60},
+    {"Cyclops", Town::Stronghold, 6, false, 15, 12, 16, 20, 70},
+    {"Cyclops King", Town::Stronghold, 6, true, 17, 13, 16, 20, 70},
+    {"Behemoth", Town::Stronghold, 7, false, 17, 17, 30, 50, 160},
+    {"Ancient Behemoth", Town::Stronghold, 7, true, 19, 19, 30, 50, 300},
+    // Fortress
+    {"Gnoll", Town::Fortress, 1, false, 3, 5, 2, 3, 6},
+    {"Gnoll Marauder", Town::Fortress, 1, true, 4, 6, 2, 3, 6},
+    {"Lizardman", Town::Fortress, 2, false, 5, 6, 2, 3, 14},
+    {"Lizard Warrior", Town::Fortress, 2, true, 6, 8, 2, 5, 15},
+    {"Serpent Fly", Town::Fortress, 3, false, 7, 9, 2, 5, 20},
+    {"Dragon Fly", Town::Fortress, 3, true, 8, 10, 2, 5, 20},
+    {"Basilisk", Town::Fortress, 4, false, 11, 11, 6, 10, 35},
+    {"Greater Basilisk", Town::Fortress, 4, true, 12, 12, 6, 10, 40},
+    {"Gorgon", Town::Fortress, 5, false, 10, 14, 12, 16, 70},
+    {"Mighty Gorgon", Town::Fortress, 5, true, 11, 16, 12, 16, 70},
+    {"Wyvern", Town::Fortress, 6, false, 14, 14, 14, 18, 70},
+    {"Wyvern Monarch", Town::Fortress, 6, true, 14, 14, 18, 22, 70},
+    {"Hydra", Town::Fortress, 7, false, 16, 18, 25, 45, 175},
+    {"Chaos Hydra", Town::Fortress, 7, true, 18, 20, 25, 45, 250},
+    // Conflux
+    {"Pixie", Town::Conflux, 1, false, 2, 2, 1, 2, 3},
+    {"Sprite", Town::Conflux, 1, true, 2, 2, 1, 3, 3},
+    {"Air Elemental", Town::Conflux, 2, false, 9, 9, 2, 8, 25},
+    {"Storm Elemental", Town::Conflux, 2, true, 9, 9, 2, 8, 25},
+    {"Water Elemental", Town::Conflux, 3, false, 8, 10, 3, 7, 30},
+    {"Ice Elemental", Town::Conflux, 3, true, 8, 10, 3, 7, 30},
+    {"Fire Elemental", Town::Conflux, 4, false, 10, 8, 4, 6, 35},
+    {"Energy Elemental", Town::Conflux, 4, true, 12, 8, 4, 6, 35},
+    {"Earth Elemental", Town::Conflux, 5, false, 10, 10, 4, 8, 40},
+    {"Magma Elemental", Town::Conflux, 5, true, 11, 11, 6, 10, 40},
+    {"Psychic Elemental", Town::Conflux, 6, false, 15, 13, 10, 20, 75},
+    {"Magic Elemental", Town::Conflux, 6, true, 15, 13, 15, 25, 80},
+    {"Firebird", Town::Conflux, 7, false, 18, 18, 30, 40, 150},
+    {"Phoenix", Town::Conflux, 7, true, 21, 18, 30, 40, 200},
+    // Neutral
+    {"Peasant", Town::Neutral, 1, false, 1, 1, 1, 1, 1},
+    {"Halfling", Town::Neutral, 1, false, 4, 2, 1, 3, 4},
+    {"Boar", Town::Neutral, 2, false, 6, 5, 2, 3, 15},
+    {"Rogue", Town::Neutral, 2, false, 8, 3, 2, 4, 10},
+    {"Mummy", Town::Neutral, 3, false, 7, 7, 3, 5, 30},
+    {"Nomad", Town::Neutral, 3, false, 9, 8, 2, 6, 30},
+    {"Sharpshooter", Town::Neutral, 4, false, 12, 10, 8, 10, 15},
+    {"Troll", Town::Neutral, 5, false, 14, 7, 10, 15, 40},
+    {"Gold Golem", Town::Neutral, 5, false, 11, 12, 8, 10, 50},
+    {"Diamond Golem", Town::Neutral, 6, false, 13, 12, 10, 14, 60},
+    {"Enchanter", Town::Neutral, 6, false, 17, 12, 14, 14, 30},
+    {"Faerie Dragon", Town::Neutral, 7, false, 20, 20, 20, 30, 500},
+    {"Rust Dragon", Town::Neutral, 7, false, 30, 30, 50, 50, 750},
+    {"Crystal Dragon", Town::Neutral, 7, false, 40, 40, 60, 75, 800},
+    {"Azure Dragon", Town::Neutral, 7, false, 50, 50, 70, 80, 1000},
+};
+
+char Folded(char c)
+{
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// Whether text lies within name, compared without regard to case.
+bool Holds(std::string_view name, std::string_view text)
+{
+    return std::search(name.begin(), name.end(), text.begin(), text.end(),
+                       [](char a, char b) { return Folded(a) == Folded(b); }) != name.end();
+}
+
+} // namespace
+
+std::span<const CreatureRow> Creatures()
+{
+    return CreatureTable;
+}
+
+std::string_view TownName(Town town)
+{
+    return Towns[static_cast<std::size_t>(town)];
+}
+
+std::vector<std::string_view> TownNames()
+{
+    return {Towns.begin(), Towns.end()};
+}
+
+std::string LevelText(const CreatureRow &creature)
+{
+    return std::to_string(creature.Level) + (creature.Upgraded ? "+" : "");
+}
+
+const CreatureRow *FindCreature(std::string_view name)
+{
+    const auto found = std::find_if(std::begin(CreatureTable), std::end(CreatureTable), [name](const CreatureRow &row) {
+        return row.Name.size() == name.size() && Holds(row.Name, name);
+    });
+    return found == std::end(CreatureTable) ? nullptr : found;
+}
+
+std::vector<const CreatureRow *> CreaturesMatching(std::string_view text)
+{
+    std::vector<const CreatureRow *> matching;
+    for (const CreatureRow &row : CreatureTable) {
+        if (Holds(row.Name, text))
+            matching.push_back(&row);
+    }
+    return matching;
+}
