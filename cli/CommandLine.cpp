@@ -2,6 +2,7 @@
 
 #include "cli/Choice.h"
 #include "cli/CommandReader.h"
+#include "cli/CreaturesCommand.h"
 #include "cli/DamageCommand.h"
 #include "cli/SkillCommand.h"
 #include "cli/SpellCommand.h"
@@ -27,6 +28,7 @@ const CommandRow Commands[] = {
     {QStringLiteral("spell"), QStringLiteral("The effect of a spell cast by a hero."), AnswerSpell},
     {QStringLiteral("skill"), QStringLiteral("The bonus of a secondary-skill specialist."), AnswerSkill},
     {QStringLiteral("damage"), QStringLiteral("The damage of one stack of creatures against another."), AnswerDamage},
+    {QStringLiteral("creatures"), QStringLiteral("The game's creatures and their figures, as CSV."), AnswerCreatures},
 };
 
 QStringList CommandNames()
@@ -63,7 +65,7 @@ QString Help(const QCommandLineParser &parser)
                  QStringLiteral("Usage: %1 [options]\n       %1 %2 [options]").arg(program, CommandNames().join(u'|')));
     help += QStringLiteral("\nCommands:\n");
     for (const CommandRow &command : Commands)
-        help += QStringLiteral("  %1%2\n").arg(command.Name, -8).arg(command.Summary);
+        help += QStringLiteral("  %1%2\n").arg(command.Name, -11).arg(command.Summary);
     return help + QStringLiteral("\n'%1 COMMAND --help' lists the command's options.\n").arg(program);
 }
 

@@ -35,8 +35,8 @@ QString SyntaxFault(const QCommandLineParser &parser, const QList<QCommandLineOp
 }
 
 CommandReader::CommandReader(const QStringList &arguments, const QString &command, const QString &summary,
-                             const QList<QCommandLineOption> &options)
-    : Command(command),
+                             const QList<QCommandLineOption> &options, CommandKind kind)
+    : Command(command), Kind(kind),
       FormatOption(QStringLiteral("format"),
                    QStringLiteral("csv: a header, then a row of numbers for each answer; text: the answer's lines. "
                                   "Text for a single question and csv for a table when left out."),
@@ -50,7 +50,9 @@ CommandReader::CommandReader(const QStringList &arguments, const QString &comman
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     Parser.setApplicationDescription(summary);
     QList<QCommandLineOption> all = options;
-    all << FormatOption << ExplainOption << HelpOption;
+    if (kind == CommandKind::Calculation)
+        all << FormatOption << ExplainOption;
+    all << HelpOption;
     Parser.addOptions(all);
     CheckSyntax(Parser.parse(arguments), all);
 }
@@ -80,16 +82,23 @@ bool CommandReader::IsSet(const QString &option) const
     return Parser.isSet(option);
 }
 
-void CommandReader::Choice(const QString &option, const QStringList &choices, std::string &field)
+void CommandReader::Choice(const QString &option, const QStringList &choices, std::string &field,
+                           const QString &listedBy)
 {
     if (!Reading() || !Parser.isSet(option))
         return;
     const QString text = Parser.value(option);
     const qsizetype index = FindChoice(text, choices);
-    if (index < 0)
-        Fault = QStringLiteral("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices));
-    else
+    if (index >= 0) {
         field = choices[index].toStdString();
+        return;
+    }
+    const bool close = !CloseChoices(text, choices).isEmpty();
+    const QString suggestion =
+        close || listedBy.isEmpty()
+            ? SuggestChoice(text, choices)
+            : QStringLiteral("'%1 %2' lists them.").arg(QCoreApplication::applicationName(), listedBy);
+    Fault = QStringLiteral("--%1: '%2' is not a choice; %3").arg(option, text, suggestion);
 }
 
 std::vector<bool> CommandReader::Choices(const QString &option, const QStringList &choices)
@@ -156,17 +165,31 @@ int CommandReader::Answer(const Calculation &calculate, const AnswerColumns &col
                         .arg(CountRows(Axes))
                         .arg(MaxTableRows);
     }
-    const QString program = QCoreApplication::applicationName();
+    if (const std::optional<int> status = FaultOrHelp(out, err))
+        return *status;
+    return WriteAnswers(Axes, format == "csv" ? AnswerFormat::Csv : AnswerFormat::Text, explain, calculate, columns,
+                        out, err);
+}
+
+int CommandReader::List(const std::function<void(std::ostream &out)> &list, std::ostream &out, std::ostream &err)
+{
+    if (const std::optional<int> status = FaultOrHelp(out, err))
+        return *status;
+    list(out);
+    return 0;
+}
+
+std::optional<int> CommandReader::FaultOrHelp(std::ostream &out, std::ostream &err) const
+{
     if (!Fault.isEmpty()) {
-        err << (program + QStringLiteral(": ") + Fault).toStdString() << '\n';
+        err << (QCoreApplication::applicationName() + QStringLiteral(": ") + Fault).toStdString() << '\n';
         return 1;
     }
     if (Parser.isSet(HelpOption)) {
         out << Help().toStdString();
         return 0;
     }
-    return WriteAnswers(Axes, format == "csv" ? AnswerFormat::Csv : AnswerFormat::Text, explain, calculate, columns,
-                        out, err);
+    return std::nullopt;
 }
 
 QString CommandReader::Help() const
@@ -175,6 +198,8 @@ QString CommandReader::Help() const
     QString help = Parser.helpText();
     help.replace(0, help.indexOf(u'\n'),
                  QStringLiteral("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command));
+    if (Kind == CommandKind::Listing)
+        return help + QStringLiteral("\nExit status: 0 for the table, 1 for bad input.\n");
     return help + QStringLiteral("\n"
                                  "Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
                                  "a row for each combination, the last range on the command line varying fastest;\n"

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -22,17 +23,21 @@ QString SyntaxFault(const QCommandLineParser &parser, const QList<QCommandLineOp
 /// "-h" or "--power", as the option would be typed.
 QString Dashed(const QString &name);
 
+/// A command that asks a page's question, with --format and --explain, or one that lists a table of the game.
+enum class CommandKind { Calculation, Listing };
+
 class CommandReader
 {
 public:
-    /// Parses arguments (the program, then the command's options) against options, --format, --explain and
-    /// --help. summary opens the command's help.
+    /// Parses arguments (the program, then the command's options) against options and --help, and for a
+    /// calculation --format and --explain as well. summary opens the command's help.
     CommandReader(const QStringList &arguments, const QString &command, const QString &summary,
-                  const QList<QCommandLineOption> &options);
+                  const QList<QCommandLineOption> &options, CommandKind kind = CommandKind::Calculation);
 
     bool IsSet(const QString &option) const;
-    /// The choice the option names, spelt as the list spells it; field is left alone when the option is absent.
-    void Choice(const QString &option, const QStringList &choices, std::string &field);
+    /// The choice the option names, spelt as the list spells it; field is left alone when the option is absent. A
+    /// name that is none gets the close ones, or else all of them, or where they are listed when listedBy names it.
+    void Choice(const QString &option, const QStringList &choices, std::string &field, const QString &listedBy = {});
     /// Which of the choices the option names, several joined by commas; none when the option is absent.
     std::vector<bool> Choices(const QString &option, const QStringList &choices);
     /// A number into field, or a range a..b that makes field an axis of a table.
@@ -43,13 +48,18 @@ public:
     /// Prints the help, the fault, or the answers of calculate (over the axes' values), the working too when
     /// --explain asks for it; gives the exit status.
     int Answer(const Calculation &calculate, const AnswerColumns &columns, std::ostream &out, std::ostream &err);
+    /// Prints the help, the fault, or what list writes; gives the exit status.
+    int List(const std::function<void(std::ostream &out)> &list, std::ostream &out, std::ostream &err);
 
 private:
     bool Reading() const { return Fault.isEmpty() && !Parser.isSet(HelpOption); }
     void CheckSyntax(bool parsed, const QList<QCommandLineOption> &options);
+    /// The fault or the help when there is one to print, with its status; nothing when the command may answer.
+    std::optional<int> FaultOrHelp(std::ostream &out, std::ostream &err) const;
     QString Help() const;
 
     QString Command;
+    CommandKind Kind;
     QCommandLineOption FormatOption;
     QCommandLineOption ExplainOption;
     QCommandLineOption HelpOption;

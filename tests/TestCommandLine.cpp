@@ -39,7 +39,7 @@ void TestCommandLine::Answers_data()
     QTest::newRow("-v") << QStringList{"-v"} << noServer << 0 << version << "";
     QTest::newRow("--help") << QStringList{"--help"} << noServer << 0
                             << "Usage: korvath-calculator [options]\n"
-                               "       korvath-calculator spell|skill|damage [options]\n"
+                               "       korvath-calculator spell|skill|damage|creatures [options]\n"
                                "Without arguments, korvath-calculator opens its window;\n"
                                "with a command, it answers in the terminal.\n"
                                "\n"
@@ -48,9 +48,10 @@ void TestCommandLine::Answers_data()
                                "  -v, --version  Show the program's name and version.\n"
                                "\n"
                                "Commands:\n"
-                               "  spell   The effect of a spell cast by a hero.\n"
-                               "  skill   The bonus of a secondary-skill specialist.\n"
-                               "  damage  The damage of one stack of creatures against another.\n"
+                               "  spell      The effect of a spell cast by a hero.\n"
+                               "  skill      The bonus of a secondary-skill specialist.\n"
+                               "  damage     The damage of one stack of creatures against another.\n"
+                               "  creatures  The game's creatures and their figures, as CSV.\n"
                                "\n"
                                "'korvath-calculator COMMAND --help' lists the command's options.\n"
                             << "";
@@ -60,6 +61,11 @@ void TestCommandLine::Answers_data()
            "A stack's damage to another and the creatures it kills, as on the Damage page.\n"
            "\n"
            "Options:\n"
+           "  --attacker <name>    The attacking creature by name, which gives --attack,\n"
+           "                       --min and --max; a number given wins over the creature's.\n"
+           "                       'korvath-calculator creatures' lists the names.\n"
+           "  --defender <name>    The defending creature by name, which gives --defense\n"
+           "                       and --hp; a number given wins over the creature's.\n"
            "  --attack <n>         The attack skill of the attacking creatures, 1 to 99; 1\n"
            "                       when left out.\n"
            "  --min <n>            The minimum damage of one attacking creature, 1 to 999;\n"
@@ -95,8 +101,8 @@ void TestCommandLine::Answers_data()
     QTest::newRow("an end of options, then nothing") << QStringList{"--"} << noServer << 1 << ""
                                                      << "korvath-calculator: nothing to do; try --help.\n";
     QTest::newRow("unknown command") << QStringList{"fireball"} << noServer << 1 << ""
-                                     << "korvath-calculator: 'fireball' is not a command; choose spell, skill or "
-                                        "damage.\n";
+                                     << "korvath-calculator: 'fireball' is not a command; choose spell, skill, "
+                                        "damage or creatures.\n";
     QTest::newRow("misspelt command") << QStringList{"damgae", "--hp", "3"} << noServer << 1 << ""
                                       << "korvath-calculator: 'damgae' is not a command; did you mean 'damage'?\n";
     QTest::newRow("a command after an option") << QStringList{"--version", "spell"} << noServer << 1 << ""
@@ -182,6 +188,41 @@ void TestCommandLine::Questions_data()
         << "";
     QTest::newRow("a prompt has no working") << QStringList{"damage", "--min", "5", "--max", "3", "--explain"} << 2
                                              << "" << "Minimum damage must be lower than the maximum damage.\n";
+    QTest::newRow("ten Archangels against Black Dragons")
+        << QStringList{"damage", "--attacker", "Archangel", "--defender", "Black Dragon", "--quantity", "10"} << 0
+        << "The attacking stack will cause 625 damage, killing 2 enemy creatures.\n"
+        << "";
+    // Attack 42 against defense 25: 50 × 1.85 = 92.5; two hundred hit points are not one creature.
+    QTest::newRow("creatures in any case, a number given wins over the creature's")
+        << QStringList{"damage", "--attacker=archangel", "--attack=42", "--defender=BLACK DRAGON", "--hp=200"} << 0
+        << "The attacking stack will cause 92 damage, killing 0 enemy creatures.\n"
+        << "";
+    // Attack 4 against defense 1: 20 × 1.15 = 23 at the least and 69 at the most, every Peasant of one hit point.
+    QTest::newRow("a creature's damage range")
+        << QStringList{"damage", "--attacker", "Pikeman", "--quantity", "20", "--defender", "Peasant"} << 0
+        << "Minimum damage: the attacking stack will cause 23 damage, killing 23 enemy creatures;\n"
+           "\n"
+           "Average damage: the attacking stack will cause 46 damage, killing 46 enemy creatures;\n"
+           "\n"
+           "Maximum damage: the attacking stack will cause 69 damage, killing 69 enemy creatures.\n"
+        << "";
+    QTest::newRow("the creatures of one town") << QStringList{"creatures", "--town", "castle"} << 0
+                                               << "name,town,level,attack,defense,min_damage,max_damage,hp\n"
+                                                  "Pikeman,Castle,1,4,5,1,3,10\n"
+                                                  "Halberdier,Castle,1+,6,5,2,3,10\n"
+                                                  "Archer,Castle,2,6,3,2,3,10\n"
+                                                  "Marksman,Castle,2+,6,3,2,3,10\n"
+                                                  "Griffin,Castle,3,8,8,3,6,25\n"
+                                                  "Royal Griffin,Castle,3+,9,9,3,6,25\n"
+                                                  "Swordsman,Castle,4,10,12,6,9,35\n"
+                                                  "Crusader,Castle,4+,12,12,7,10,35\n"
+                                                  "Monk,Castle,5,12,7,10,12,30\n"
+                                                  "Zealot,Castle,5+,12,10,10,12,30\n"
+                                                  "Cavalier,Castle,6,15,15,15,25,100\n"
+                                                  "Champion,Castle,6+,16,16,20,25,100\n"
+                                                  "Angel,Castle,7,20,20,50,50,200\n"
+                                                  "Archangel,Castle,7+,30,30,50,50,250\n"
+                                               << "";
     QTest::newRow("one question as csv") << QStringList{"skill", "--skill",  "Archery", "--skill-level",
                                                         "Basic", "--format", "csv"}
                                          << 0 << "effect,unit,prompt\n10,%,\n"
@@ -340,6 +381,14 @@ void TestCommandLine::Faults_data()
     fault("a value for a flag", {"spell", "--sorcery-specialist=yes"},
           "Unexpected value after '--sorcery-specialist'.");
     fault("an argument that is no option", {"spell", "Fireball"}, "unexpected argument 'Fireball'.");
+    fault("a misspelt creature", {"damage", "--attacker", "Archangle"},
+          "--attacker: 'Archangle' is not a choice; did you mean 'Archangel'?");
+    fault("a name far from every creature", {"damage", "--defender", "Haste"},
+          "--defender: 'Haste' is not a choice; 'korvath-calculator creatures' lists them.");
+    fault("a misspelt town", {"creatures", "--town", "Infenro"},
+          "--town: 'Infenro' is not a choice; did you mean 'Inferno'?");
+    fault("the creatures take no format", {"creatures", "--format", "text"},
+          "unknown option '--format'; see 'korvath-calculator creatures --help'.");
     fault("the working of a table", {"damage", "--min", "3", "--quantity", "1..5", "--explain"},
           "--explain shows the working of a single answer; the range --quantity 1..5 asks for a table.");
     fault("the working as csv", {"spell", "--spell", "Cure", "--explain", "--format", "csv"},

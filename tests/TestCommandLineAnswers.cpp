@@ -2,6 +2,7 @@
 // random requests within the pages' ranges, and tables against their rows asked one by one. Most questions are
 // asked in-process through the cli library; a share goes through the real executable as well.
 #include "cli/CommandLine.h"
+#include "rules/Creatures.h"
 #include "rules/Damage.h"
 #include "rules/SkillEffect.h"
 #include "rules/SpellEffect.h"
@@ -188,6 +189,7 @@ private slots:
     void RulesCases_data();
     void RulesCases();
     void RandomRequests();
+    void CreaturesGiveTheirFigures();
     void TablesAgreeWithTheirRows_data();
     void TablesAgreeWithTheirRows();
 };
@@ -327,6 +329,23 @@ void TestCommandLineAnswers::RandomRequests()
             const QString program = Difference(arguments, AskProgram(arguments), page);
             QVERIFY2(program.isEmpty(), qPrintable(program));
         }
+    }
+}
+
+// Each creature, named as attacker and defender, answers as its figures typed in would.
+void TestCommandLineAnswers::CreaturesGiveTheirFigures()
+{
+    for (const CreatureRow &creature : Creatures()) {
+        const QString name = QString::fromLatin1(creature.Name.data(), static_cast<qsizetype>(creature.Name.size()));
+        const QStringList arguments{"damage", "--attacker", name, "--defender", name, "--quantity", "7"};
+        const Reply page = PageReply(CalculateDamage({.Attack = creature.Attack,
+                                                      .MinDmg = creature.MinDamage,
+                                                      .MaxDmg = creature.MaxDamage,
+                                                      .Qty = 7,
+                                                      .Defense = creature.Defense,
+                                                      .HP = creature.HitPoints}));
+        const QString difference = Difference(arguments, AskInProcess(arguments), page);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 }
 

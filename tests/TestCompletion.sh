@@ -40,7 +40,7 @@ check()
 }
 
 check "commands" "$(offered korvath-calculator '')" "$(choices zzzzzz)"$'\n--help\n--version'
-for command in spell skill damage; do
+for command in spell skill damage creatures; do
     check "$command options" "$(offered korvath-calculator "$command" '' | sort)" "$(help_options "$command" | sort)"
 done
 check "spells" "$(offered korvath-calculator spell --spell '')" "$(choices spell --spell zzzzzz)"
@@ -51,6 +51,11 @@ check "orbs" "$(offered korvath-calculator spell --orb '')" "$(choices spell --o
 check "skills" "$(offered korvath-calculator skill --skill '')" "$(choices skill --skill zzzzzz)"
 check "skill levels" "$(offered korvath-calculator skill --skill-level '')" "$(choices skill --skill-level zzzzzz)"
 check "formats" "$(offered korvath-calculator damage --format '')" "$(choices damage --format zzzzzz)"
+check "towns" "$(offered korvath-calculator creatures --town '')" "$(choices creatures --town zzzzzz)"
+# The creatures' names come from the program, found as the command line names it.
+check "every creature" "$(offered "$program" damage --defender '' | wc -l)" 141
+check "creatures that begin as typed" "$(offered "$program" damage --attacker Arch)" $'Archer\nArchangel\nArch Mage\nArch Devil'
+check "a creature after =" "$(offered "$program" damage --defender = 'Black D')" "Black Dragon"
 
 check "names that begin as typed" "$(offered korvath-calculator spell --spell Fi)" $'Fireball\nFire Wall'
 check "a name after =" "$(offered korvath-calculator skill --skill = Ea)" "Eagle Eye"
