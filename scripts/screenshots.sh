@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the window as the program draws it on a plain X server, into screenshots/: the three pages as they
 # start (spell-effect, skill-effect, damage) and after a calculation typed in with the keys (spell-result, which is
-# also README.png; skill-result, a line longer than its box; damage-result, five lines). Then the same at 150 % and
+# also README.png; skill-result, a line longer than its box; damage-result, two creatures chosen by name, also
+# README-creatures.png). Then the same at 150 % and
 # 200 % (QT_SCALE_FACTOR; files ending -150 and -200) and in the dark palette of GNOME's Adwaita theme (-dark).
 #   scripts/screenshots.sh [path/to/korvath-calculator]     (default: the release build, built first)
 set -euo pipefail
@@ -47,14 +48,20 @@ photograph() {
         # Basic, then Enter on Calculate.
         xdotool key Tab Tab Tab Tab Right Tab Tab Home Down Down Down Down Down Down Down Down Down Down Tab Home Tab Return
         shoot skill-result
-        # Back to the tab strip past the result and its working, then maximum damage 4, then Enter on Calculate.
-        xdotool key Tab Tab Tab Right Tab Tab Tab 4 Tab Tab Tab Tab Return
+        # Back to the tab strip past the result and its working; then ten of the creature that "archan" finds
+        # first, the Archangel, against the one "black d" finds, the Black Dragon; then Enter on Calculate.
+        xdotool key Tab Tab Tab Right Tab Tab Tab Tab ctrl+a 1 0 Tab
+        xdotool type archan
+        xdotool key Return Tab Tab Tab
+        xdotool type "black d"
+        xdotool key Return Tab Return
         shoot damage-result
     '
 }
 
 photograph "" 1024x768
 cp screenshots/spell-result.png screenshots/README.png
+cp screenshots/damage-result.png screenshots/README-creatures.png
 # The window at 200 % is 1422 × 1118 pixels: the screen is large enough to photograph it whole.
 photograph -150 1600x1200 QT_SCALE_FACTOR=1.5
 photograph -200 1600x1200 QT_SCALE_FACTOR=2

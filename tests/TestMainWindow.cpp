@@ -3,6 +3,7 @@
 #include "rules/SpellEffect.h"
 #include "tests/FieldCases.h"
 #include "tests/WindowDriver.h"
+#include "ui/CreatureList.h"
 #include "ui/MainUnit.h"
 #include "ui/SpinEdit.h"
 
@@ -566,9 +567,10 @@ void TestMainWindow::FocusOrder_data()
         << 0 << QStringList{"SpellSpec=checked"} << spellStart + QStringList{"SpellSpecTargetLevel"} + spellEnd;
     QTest::newRow("skill page") << 1 << QStringList{} << QStringList{"SkillHeroLvl",      "SkillName",    "SkLevel",
                                                                      "SkillCalculateBtn", "SkillResults", "Modes"};
-    QTest::newRow("damage page: hit points before defense")
+    QTest::newRow("damage page: hit points before defense, each stack's creature after its fields")
         << 2 << QStringList{}
-        << QStringList{"Attack", "MinDmg", "MaxDmg", "Qty", "HP", "Defense", "DmgCalculateBtn", "DmgResults", "Modes"};
+        << QStringList{"Attack",  "MinDmg",      "MaxDmg",          "Qty",        "AttCreature", "HP",
+                       "Defense", "DefCreature", "DmgCalculateBtn", "DmgResults", "Modes"};
 }
 
 // From the tab strip, Tab visits the page's controls in order and comes back to the strip.
@@ -743,6 +745,8 @@ void TestMainWindow::AccessibleNames_data()
     row("Qty", QAccessible::SpinBox, "Quantity:");
     row("Defense", QAccessible::SpinBox, "Defense:");
     row("HP", QAccessible::SpinBox, "Hit Points:");
+    row("AttCreature", QAccessible::ComboBox, "Your creature:");
+    row("DefCreature", QAccessible::ComboBox, "Enemy's creature:");
     row("DmgCalculateBtn", QAccessible::Button, "Calculate");
     row("DmgResults", QAccessible::EditableText, "Damage result");
 }
@@ -760,7 +764,9 @@ void TestMainWindow::AccessibleNames()
     QVERIFY(accessible != nullptr);
     QCOMPARE(int(accessible->role()), role);
     QCOMPARE(accessible->text(QAccessible::Name), name);
-    QCOMPARE(accessible->text(QAccessible::Accelerator), "");
+    // Qt tells of a list that takes typed text the key that moves through its items, which is no label's letter.
+    const bool typedList = qobject_cast<TCreatureList *>(Child<QWidget>(window, control)) != nullptr;
+    QCOMPARE(accessible->text(QAccessible::Accelerator), typedList ? "Down" : "");
 }
 
 // A control added without a name fails here, on whichever page it is.

@@ -88,6 +88,8 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
     connect(Form->CalculateSpellBtn, &QPushButton::clicked, this, &TMainWindow::CalculateSpellBtnClick);
     connect(Form->SkillCalculateBtn, &QPushButton::clicked, this, &TMainWindow::SkillCalculateBtnClick);
     connect(Form->DmgCalculateBtn, &QPushButton::clicked, this, &TMainWindow::DmgCalculateBtnClick);
+    connect(Form->AttCreature, &TCreatureList::Chosen, this, &TMainWindow::AttCreatureSelect);
+    connect(Form->DefCreature, &TCreatureList::Chosen, this, &TMainWindow::DefCreatureSelect);
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -182,6 +184,21 @@ void TMainWindow::DmgCalculateBtnClick()
     };
     Working working;
     ShowOutcome(CalculateDamage(request, &working), working, Form->DmgResults, Form->DmgWorkingBtn);
+}
+
+// A creature brings its figures into the fields, which stay the player's to change: a hero's attack or defense is
+// added by typing over them. The quantity is the player's alone.
+void TMainWindow::AttCreatureSelect(const CreatureRow &creature)
+{
+    Form->Attack->SetValue(creature.Attack);
+    Form->MinDmg->SetValue(creature.MinDamage);
+    Form->MaxDmg->SetValue(creature.MaxDamage);
+}
+
+void TMainWindow::DefCreatureSelect(const CreatureRow &creature)
+{
+    Form->Defense->SetValue(creature.Defense);
+    Form->HP->SetValue(creature.HitPoints);
 }
 
 // A prompt goes to a message box and leaves the result box as it was, and the working of its result; a result

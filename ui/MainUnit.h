@@ -6,6 +6,7 @@
 #include <memory>
 
 struct CalcOutcome;
+struct CreatureRow;
 struct Working;
 class QLineEdit;
 class QPlainTextEdit;
@@ -30,6 +31,8 @@ private:
     void CalculateSpellBtnClick();
     void SkillCalculateBtnClick();
     void DmgCalculateBtnClick();
+    void AttCreatureSelect(const CreatureRow &creature);
+    void DefCreatureSelect(const CreatureRow &creature);
 
     void ShowOutcome(const CalcOutcome &outcome, const Working &working, QLineEdit *results,
                      TWorkingButton *workingButton);
