@@ -1,6 +1,7 @@
 // The page's C interface over the rules: a request in, the outcome's prompt or lines out, the lists' items, and the
 // numeric field's text rules. Text crosses in UTF-16 units, JavaScript's own: the page writes a text into Input and
 // reads what a call returns from Output, the call's result being its length.
+#include "rules/Creatures.h"
 #include "rules/Damage.h"
 #include "rules/FieldText.h"
 #include "rules/SkillEffect.h"
@@ -202,6 +203,33 @@ void AppendItems(const Controls<Request> &controls, std::string_view name, std::
     std::u16string text;
     AppendItems(SpellControls, name, text);
     AppendItems(SkillControls, name, text);
+    return Answer(std::move(text));
+}
+
+/// The creatures whose names hold the text in Input, in any case, in the game's order: a line "town\tname" each.
+[[clang::export_name("CreatureOffer")]] int CreatureOffer()
+{
+    std::u16string text;
+    for (const CreatureRow *creature : CreaturesMatching(Narrow(Input))) {
+        text += (text.empty() ? u"" : u"\n") + Widen(TownName(creature->Home)) + u'\t' + Widen(creature->Name);
+    }
+    return Answer(std::move(text));
+}
+
+/// For the creature named in Input, in any case: its name as the game writes it, then a line "Name=value" for each
+/// field it fills, Attack, MinDmg and MaxDmg for an attacker, Defense and HP for a defender. Nothing for a name that
+/// is none.
+[[clang::export_name("CreatureFields")]] int CreatureFields(int defender)
+{
+    const CreatureRow *creature = FindCreature(Narrow(Input));
+    if (creature == nullptr)
+        return Answer(u"");
+    const std::pair<std::u16string_view, int> fields[] = {
+        {u"Attack", creature->Attack}, {u"MinDmg", creature->MinDamage}, {u"MaxDmg", creature->MaxDamage},
+        {u"Defense", creature->Defense}, {u"HP", creature->HitPoints}};
+    std::u16string text = Widen(creature->Name);
+    for (const auto &[name, value] : defender != 0 ? std::span(fields).last(2) : std::span(fields).first(3))
+        text += u'\n' + std::u16string(name) + u'=' + Widen(std::to_string(value));
     return Answer(std::move(text));
 }
 

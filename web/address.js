@@ -1,6 +1,7 @@
 // The address fragment. After Calculate it holds the page and its inputs; opening such an address fills them in. A
 // fragment is read control by control as a user would set them: a list chooses the named item or none, a check box
-// is checked when it is named, and a field takes its text as typed.
+// is checked when it is named, a field takes its text as typed, and a creature list shows the creature named.
+import { showChosen } from './creatures.js';
 import { typeInto } from './fields.js';
 
 export function writeAddress(page, pairs) {
@@ -24,6 +25,9 @@ export function fillFromAddress(page, address) {
       control.value = text ?? '';
     } else if (control.getAttribute('role') === 'spinbutton') {
       typeInto(control, text ?? control.defaultValue);
+    } else if (control.getAttribute('role') === 'combobox') {
+      // A creature shows as chosen; the fields hold what the address gives them, the creature's figures or not.
+      showChosen(control, text ?? '');
     }
   }
 }

@@ -48,6 +48,30 @@ export function calculate(calculation, pairs) {
   return { lines: text.slice(0, count), working: text.slice(count) };
 }
 
+/** The creatures whose names hold text, in any case, in the game's order: [{ town, name }]. */
+export function creatureOffer(text) {
+  put(text);
+  const length = rules.CreatureOffer();
+  return length === 0 ? [] : take(length).split('\n').map((line) => {
+    const [town, name] = line.split('\t');
+    return { town, name };
+  });
+}
+
+/**
+ * The creature named by text, in any case, as { name, fields }: its name as the game writes it and the pairs
+ * [field, value] it fills, as an attacker or as a defender; null for a name that is none.
+ */
+export function creatureFields(text, defender) {
+  put(text);
+  const length = rules.CreatureFields(defender ? 1 : 0);
+  if (length === 0) {
+    return null;
+  }
+  const [name, ...fields] = take(length).split('\n');
+  return { name, fields: fields.map((field) => field.split('=')) };
+}
+
 /** The value a field holding text reads. */
 export function readField(text, minimum) {
   put(text);

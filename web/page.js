@@ -1,7 +1,9 @@
-// The page's controls wired to the module: the lists filled from the rules' tables, the numeric fields, the tabs, the
-// specialty boxes, the header picture, each page's Calculate with its outcome, and the address that repeats it.
+// The page's controls wired to the module: the lists filled from the rules' tables, the numeric fields, the creature
+// lists, the tabs, the specialty boxes, the header picture, each page's Calculate with its outcome, and the address
+// that repeats it.
 import { fillFromAddress, readAddress, writeAddress } from './address.js';
 import { calculate, listItems } from './calculator.js';
+import { wireCreatureList } from './creatures.js';
 import { leave, wireField } from './fields.js';
 import { showMessage } from './message.js';
 import { selectTab, wireTabs } from './tabs.js';
@@ -18,6 +20,10 @@ for (const list of document.querySelectorAll('select')) {
 
 for (const field of document.querySelectorAll('[role="spinbutton"]')) {
   wireField(field);
+}
+
+for (const list of document.querySelectorAll('.creature input')) {
+  wireCreatureList(list);
 }
 
 const tablist = document.querySelector('[role="tablist"]');

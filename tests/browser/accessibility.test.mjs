@@ -1,6 +1,7 @@
-// axe-core on each tab page, in the light and the dark scheme: as it opens, with a prompt in the message box, and
-// after a calculation. No violation of the WCAG 2.1 A and AA rules is allowed, nor of axe's best practices (an ARIA
-// role on an element that may not take it, say), which Lighthouse counts as well.
+// axe-core on each tab page, in the light and the dark scheme: as it opens, with a prompt in the message box, after
+// a calculation, and on the Damage page with the creatures offered. No violation of the WCAG 2.1 A and AA rules is
+// allowed, nor of axe's best practices (an ARIA role on an element that may not take it, say), which Lighthouse
+// counts as well.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { answers, calculateExample } from './answers.mjs';
@@ -47,6 +48,13 @@ for (const colorScheme of ['light', 'dark']) {
           await calculateExample(page, example);
           expect(await violations(page)).toEqual([]);
         });
+        if (example.title === 'Damage') {
+          await test.step('with creatures offered', async () => {
+            await page.getByRole('combobox', { name: 'Your creature:' }).fill('dragon');
+            await expect(page.getByRole('listbox')).toBeVisible();
+            expect(await violations(page)).toEqual([]);
+          });
+        }
       });
     }
   });

@@ -8,6 +8,10 @@ for (const example of answers) {
     await open(page);
     await calculateExample(page, example);
     const result = await page.getByRole('tabpanel').getByRole('status').textContent();
+    // The lists as chosen, the creatures on the Damage page among them.
+    const chosen = async () => Promise.all((await page.getByRole('tabpanel').getByRole('combobox').all())
+      .map((list) => list.inputValue()));
+    const lists = await chosen();
     const link = page.url();
     expect(link).toContain('#tab=');
     for (const how of ['in a new visit', 'in the open page']) {
@@ -22,6 +26,7 @@ for (const example of answers) {
         await open(page, link);
         await expect(page.getByRole('tab', { name: example.title })).toHaveAttribute('aria-selected', 'true');
         await expect(page.getByRole('tabpanel').getByRole('status')).toHaveJSProperty('textContent', result);
+        expect(await chosen()).toEqual(lists);
         // Calculating again wrote the address from the controls: the same address is the same inputs.
         expect(page.url()).toBe(link);
       });
@@ -47,6 +52,12 @@ const garbled = [
     fragment: 'tab=SpellTab&Spell=Fire%20ball&Water=Expertise&HeroLevel=-7&HeroSP=12x',
     fields: { 'Enter hero\'s level:': '1', 'Enter hero\'s Spell Power:': '12x' },
     prompt: 'Please select the spell.',
+  },
+  {
+    name: 'a creature in any case shows chosen, a name that is none shows nothing; the fields are the address\'s',
+    fragment: 'tab=DamageTab&AttCreature=black%20dragon&DefCreature=Dragon&Attack=5',
+    fields: { 'Your creature:': 'Black Dragon', 'Enemy\'s creature:': '', 'Attack:': '5', 'Max Damage:': '1' },
+    result: /^The attacking stack will cause 1 damage/,
   },
   { name: 'no such page', fragment: 'tab=Nowhere&Attack=5', fields: { 'Enter hero\'s level:': '1' } },
   { name: 'no pairs at all', fragment: '%%%=&&==', fields: { 'Enter hero\'s level:': '1' } },

@@ -14,7 +14,12 @@ export const answers = [
   },
   {
     title: 'Damage',
+    // The creatures of the longest names, then the largest numbers typed over theirs.
     answer: async (page) => {
+      for (const [list, name] of [['Your creature:', 'Infernal Troglodyte'], ["Enemy's creature:", 'Dendroid Soldier']]) {
+        await page.getByRole('combobox', { name: list }).fill(name);
+        await page.getByRole('combobox', { name: list }).press('Enter');
+      }
       await page.getByLabel('Max Damage:').fill('999');
       await page.getByLabel('Quantity:').fill('9999');
     },

@@ -11,10 +11,13 @@ const tables = [
 ];
 
 // The controls in the focus order, so that a spell specialist is checked before the target level is typed; a field
-// still disabled is one the case leaves alone.
+// still disabled, and a creature list, which the cases do not name, are left alone.
 async function enter(panel, formControls, values) {
   for (const formControl of formControls) {
     const value = values[formControl.name];
+    if (value === undefined) {
+      continue;
+    }
     const found = control(panel, formControl);
     if (formControl.role === 'combobox' && value !== '') {
       await found.selectOption(value);

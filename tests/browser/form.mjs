@@ -13,7 +13,8 @@ export function readForm(page) {
   return page.evaluate((text) => {
     const ui = new DOMParser().parseFromString(text, 'application/xml');
     const roles = {
-      TDropDownList: 'combobox', TSpinEdit: 'spinbutton', QCheckBox: 'checkbox', QPushButton: 'button',
+      TDropDownList: 'combobox', TCreatureList: 'combobox', TSpinEdit: 'spinbutton', QCheckBox: 'checkbox',
+      QPushButton: 'button',
       QLineEdit: 'status', QPlainTextEdit: 'status',
     };
     const property = (widget, name) => widget.querySelector(`:scope > property[name="${name}"] > *`)?.textContent;
