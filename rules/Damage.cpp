@@ -20,7 +20,7 @@ double StackDamage(std::string_view which, double factor, int damage, int quanti
 {
     const Extended product = Extended::FromDouble(factor) * Extended::FromInteger(damage * quantity);
     const double held = product.ToDouble();
-    Record(working, [&] {
+    Record(working, [=] {
         return std::string(which) + ": " + Digits(factor) + " × (" + std::to_string(damage) + " × " +
                std::to_string(quantity) + ") = " + HeldValue(product, held) + Truncation(held);
     });
@@ -33,7 +33,7 @@ std::string Kills(std::string_view which, double damage, int hitPoints, Working 
 {
     const std::int64_t whole = static_cast<std::int64_t>(damage);
     const std::int64_t kills = whole / hitPoints;
-    Record(working, [&] {
+    Record(working, [=] {
         return std::string(which) + ": " + std::to_string(whole) + " ÷ " + std::to_string(hitPoints) +
                (hitPoints == 1 ? " hit point → " : " hit points → ") + std::to_string(kills);
     });
@@ -53,14 +53,14 @@ double AttackDefenseFactor(int attack, int defense, Working *working)
 {
     attack = DamageRequest::AttackRange.Clamp(attack);
     defense = DamageRequest::DefenseRange.Clamp(defense);
-    Record(working, [&] {
+    Record(working, [=] {
         return "Difference: attack " + std::to_string(attack) + " − defense " + std::to_string(defense) + " = " +
                std::to_string(attack - defense);
     });
     if (attack >= defense) {
         const double factor = (One + Point05 * Extended::FromInteger(attack - defense)).ToDouble();
         const bool capped = factor > 4.0;
-        Record(working, [&] {
+        Record(working, [=] {
             const std::string formula = "1 + 0.05 × " + std::to_string(attack - defense) + " = " + HeldDecimal(factor);
             return capped ? "Factor (cap at 4): " + formula + ", above 4, so 4" : "Factor (bonus): " + formula;
         });
@@ -69,7 +69,7 @@ double AttackDefenseFactor(int attack, int defense, Working *working)
     const double factor = (One - Point02 * Extended::FromInteger(defense - attack)).ToDouble();
     // The held double is compared with the extended 0.3, but the floor stored is the double 0.3.
     const bool floored = Extended::FromDouble(factor) < Point3;
-    Record(working, [&] {
+    Record(working, [=] {
         const std::string formula = "1 − 0.02 × " + std::to_string(defense - attack) + " = " + HeldDecimal(factor);
         if (!floored)
             return "Factor (reduction): " + formula;
@@ -100,7 +100,7 @@ CalcOutcome CalculateDamage(const DamageRequest &request, Working *working)
     const Extended sum = Extended::FromDouble(low) + Extended::FromDouble(high);
     const Extended half = sum / Two;
     const double average = half.ToDouble();
-    Record(working, [&] {
+    Record(working, [=] {
         return "Average damage: (" + Digits(low) + " + " + Digits(high) + ") ÷ 2 = " + HeldValue(half, average) +
                Truncation(average);
     });

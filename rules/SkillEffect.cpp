@@ -73,21 +73,21 @@ CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request, Working *wor
     const bool estates = skill->Name == "Estates";
     const int base = (*skill->BaseEffects)[level];
     const int heroLevel = SkillEffectRequest::SkillHeroLvlRange.Clamp(request.SkillHeroLvl);
-    Record(working, [&] {
+    Record(working, [=, &request] {
         return "Skill: " + std::string(skill->Name) + " at " + request.SkLevel + ", base " + std::to_string(base) +
                (estates ? " gold a day" : "%");
     });
-    Record(working, [&] {
+    Record(working, [=] {
         const std::string levelText = std::to_string(heroLevel);
         return "Specialist at level " + levelText + ": " + std::to_string(base) + " × (1 + 0.05 × " + levelText + ")";
     });
     // The multiplier is rounded to a double, so some values land just below a whole number: 100 × 1.15 shows 114.
     const double multiplier = (One + Point05 * Extended::FromInteger(heroLevel)).ToDouble();
-    Record(working, [&] { return "  1 + 0.05 × " + std::to_string(heroLevel) + " = " + HeldDecimal(multiplier); });
+    Record(working, [=] { return "  1 + 0.05 × " + std::to_string(heroLevel) + " = " + HeldDecimal(multiplier); });
     // A base of at most 9 bits times a 53-bit double is exact in 64 bits: one rounding, to the double.
     const Extended product = Extended::FromInteger(base) * Extended::FromDouble(multiplier);
     const double value = product.ToDouble();
-    Record(working, [&] {
+    Record(working, [=] {
         return "  " + std::to_string(base) + " × " + Digits(multiplier) + " = " + HeldValue(product, value) +
                Truncation(value);
     });

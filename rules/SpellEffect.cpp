@@ -94,8 +94,8 @@ Column ColumnOf(const SkillLevel &level)
 std::string SchoolLevel(const SchoolRow &school, const SpellEffectRequest &request)
 {
     const SkillLevel &level = request.*school.Level;
-    const bool chosen = std::find(std::begin(SkillLevelNames), std::end(SkillLevelNames), level) !=
-                        std::end(SkillLevelNames);
+    const bool chosen =
+        std::find(std::begin(SkillLevelNames), std::end(SkillLevelNames), level) != std::end(SkillLevelNames);
     return std::string(school.Name) + ": " + (chosen ? level : "not chosen");
 }
 
@@ -128,7 +128,7 @@ Column ChooseColumn(MagicSchool school, const SpellEffectRequest &request, Worki
             best = &row;
     }
     const Column column = ColumnOf(request.*best->Level);
-    Record(working, [&] {
+    Record(working, [=, &request] {
         if (column == Lowest)
             return std::string("Column: lowest (no school at Advanced or Expert)");
         return "Column: " + std::string(ColumnNames[column]) + " (the best school, " + SchoolLevel(*best, request) +
@@ -166,7 +166,7 @@ double SorceryFactor(const SpellEffectRequest &request, Working *working)
     }
     if (!request.SorcerySpec) {
         const double factor = (One + perLevel).ToDouble();
-        Record(working, [&] {
+        Record(working, [=, &request] {
             return "Sorcery factor, " + request.Sorcery + " Sorcery: 1 + " + std::string(perLevelText) + " = " +
                    HeldDecimal(factor);
         });
@@ -176,13 +176,13 @@ double SorceryFactor(const SpellEffectRequest &request, Working *working)
     const int heroLevel = SpellEffectRequest::HeroLevelRange.Clamp(request.HeroLevel);
     const double specialist = (One + Point05 * Extended::FromInteger(heroLevel)).ToDouble();
     const double factor = (One + perLevel * Extended::FromDouble(specialist)).ToDouble();
-    Record(working, [&] {
+    Record(working, [=, &request] {
         const std::string level = std::to_string(heroLevel);
         return "Sorcery factor, " + request.Sorcery + " Sorcery, Sorcery specialist at level " + level + ": 1 + " +
                std::string(perLevelText) + " × (1 + 0.05 × " + level + ")";
     });
-    Record(working, [&] { return "  1 + 0.05 × " + std::to_string(heroLevel) + " = " + HeldDecimal(specialist); });
-    Record(working, [&] {
+    Record(working, [=] { return "  1 + 0.05 × " + std::to_string(heroLevel) + " = " + HeldDecimal(specialist); });
+    Record(working, [=] {
         return "  1 + " + std::string(perLevelText) + " × " + Digits(specialist) + " = " + HeldDecimal(factor);
     });
     return factor;
@@ -198,7 +198,7 @@ double OrbFactor(MagicSchool school, const SpellEffectRequest &request, Working 
             counted = &row;
     }
     const double factor = counted != nullptr ? 1.5 : 1.0;
-    Record(working, [&] {
+    Record(working, [=] {
         if (counted != nullptr)
             return "Orb factor, " + std::string(counted->Orb) + ": 1.5";
         if (school == MagicSchool::Any)
@@ -215,7 +215,7 @@ double SpecialtyFactor(int heroLevel, int targetLevel, Working *working)
     targetLevel = SpellEffectRequest::SpellSpecTargetLevelRange.Clamp(targetLevel);
     const Extended ratio = Extended::FromInteger(heroLevel) / Extended::FromInteger(targetLevel);
     const double factor = (One + Point03 * ratio).ToDouble();
-    Record(working, [&] {
+    Record(working, [=] {
         const std::string hero = std::to_string(heroLevel), target = std::to_string(targetLevel);
         return "Specialty factor, specialist in the spell at level " + hero + ", target at level " + target +
                ": 1 + 0.03 × (" + hero + " ÷ " + target + ") = " + HeldDecimal(factor);
@@ -229,13 +229,13 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
     if (spell == nullptr) // no spell chosen: the list offers nothing but the table's names, and no other is a spell
         return CalcOutcome::Ask("Please select the spell.");
 
-    Record(working, [&] { return "Spell: " + DescribeSpell(*spell); });
+    Record(working, [=] { return "Spell: " + DescribeSpell(*spell); });
     const Column column = ChooseColumn(spell->School, request, working);
     const int heroSP = SpellEffectRequest::HeroSPRange.Clamp(request.HeroSP);
     if (spell->Kind == SpellKind::Summoning) {
         const int coefficient = SummoningCoefficients[column];
         const int elementals = coefficient * heroSP;
-        Record(working, [&] {
+        Record(working, [=] {
             return "Elementals: " + std::to_string(coefficient) + " × " + std::to_string(heroSP) +
                    " spell power = " + std::to_string(elementals);
         });
@@ -243,7 +243,7 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
     }
 
     const int base = spell->Coefficient * heroSP + spell->Addends[column];
-    Record(working, [&] {
+    Record(working, [=] {
         return "Base: " + std::to_string(spell->Coefficient) + " × " + std::to_string(heroSP) + " spell power + " +
                std::to_string(spell->Addends[column]) + " = " + std::to_string(base);
     });
@@ -263,7 +263,7 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
     const Extended product = Extended::FromInteger(base) * Extended::FromDouble(sorcery) *
                              Extended::FromDouble(specialty) * Extended::FromDouble(orb);
     const double value = product.ToDouble();
-    Record(working, [&] {
+    Record(working, [=] {
         return "Product: " + std::to_string(base) + " × " + Digits(sorcery) + " × " + Digits(specialty) + " × " +
                Digits(orb) + " = " + HeldValue(product, value) + Truncation(value);
     });

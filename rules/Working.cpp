@@ -76,19 +76,25 @@ void RoundDigits(std::string &digits, int &exponent)
     }
 }
 
-// digits × 10^exponent in plain decimal notation, without trailing zeros after the point.
-std::string PlainDecimal(std::string digits, int exponent)
+// digits × 10^exponent in plain decimal notation, without trailing zeros after the point, "-" first when negative.
+std::string PlainDecimal(bool negative, std::string digits, int exponent)
 {
     while (exponent < 0 && digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
         ++exponent;
     }
-    if (exponent >= 0)
-        return digits.append(static_cast<std::size_t>(exponent), '0');
+    std::string text = negative ? "-" : "";
     const int point = static_cast<int>(digits.size()) + exponent;
-    if (point > 0)
-        return digits.insert(static_cast<std::size_t>(point), ".");
-    return "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    if (exponent >= 0) {
+        text.append(digits).append(static_cast<std::size_t>(exponent), '0');
+    } else if (point > 0) {
+        text.append(digits, 0, static_cast<std::size_t>(point))
+            .append(".")
+            .append(digits, static_cast<std::size_t>(point));
+    } else {
+        text.append("0.").append(static_cast<std::size_t>(-point), '0').append(digits);
+    }
+    return text;
 }
 
 } // namespace
@@ -108,7 +114,7 @@ std::string Digits(Extended value)
     }
     std::string digits = whole.DecimalDigits();
     RoundDigits(digits, exponent);
-    return (value.IsNegative() ? "-" : "") + PlainDecimal(std::move(digits), exponent);
+    return PlainDecimal(value.IsNegative(), std::move(digits), exponent);
 }
 
 std::string Digits(double value)

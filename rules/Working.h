@@ -13,11 +13,19 @@ struct Working
     std::vector<std::string> Steps;
 };
 
-/// Appends the step that describe() writes, and calls it only for a caller who asked for the working.
-template <typename Describe> void Record(Working *working, Describe describe)
+// Out of the calculation's own code, so that a step costs it one test when nobody asks for the working: what the
+// step captures is copied only on the way here.
+template <typename Describe> [[gnu::noinline, gnu::cold]] void RecordStep(Working &working, const Describe &describe)
 {
-    if (working != nullptr)
-        working->Steps.push_back(describe());
+    working.Steps.push_back(describe());
+}
+
+/// Appends the step that describe() writes, and calls it only for a caller who asked for the working. A step
+/// captures by value, so that the values it writes stay where the calculation keeps them.
+template <typename Describe> void Record(Working *working, const Describe &describe)
+{
+    if (working != nullptr) [[unlikely]]
+        RecordStep(*working, describe);
 }
 
 /// A held value at 17 significant digits, trailing zeros dropped, never in exponent form: enough to tell any two

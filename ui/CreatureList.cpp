@@ -107,12 +107,13 @@ TCreatureList::TCreatureList(QWidget *parent)
                                   QString::fromStdString(LevelText(creature))));
         Items->appendRow(item);
     }
-    setModel(Items);
+    // Made editable before it takes its items: its own completer, which would complete the start of a name only
+    // where the finder offers any part of it, would otherwise be built over them first, at twice the cost.
     setEditable(true);
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
-    // The list's own completer would complete the start of a name only; the finder offers any part of it.
-    setCompleter(nullptr);
+    setModel(Items);
     setCurrentIndex(-1);
 
     Offered->setSourceModel(Items);

@@ -1,0 +1,57 @@
+// What choosing a creature costs in the window: filling a creature list with the game's creatures, as the Damage page
+// does for each of its two lists when the window is built, and offering the names that hold the text as each letter
+// of "dragon" is typed, the popup drawn. On Qt's offscreen platform, so that no display is needed.
+#include "ui/CreatureList.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void FillList(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TCreatureList list;
+        benchmark::DoNotOptimize(list.count());
+    }
+}
+BENCHMARK(FillList)->Unit(benchmark::kMicrosecond);
+
+// One letter typed into the list, after the letters before it: the offer filtered and shown again.
+void OfferWhileTyping(benchmark::State &state)
+{
+    TCreatureList list;
+    list.resize(185, 22);
+    list.show();
+    const QString word = QStringLiteral("dragon");
+    const qsizetype letters = state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.lineEdit()->setText(word.left(letters - 1));
+        state.ResumeTiming();
+        QTest::keyClick(list.lineEdit(), word[letters - 1].toLatin1());
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel(QStringLiteral("typed \"%1\", %2 rows offered")
+                       .arg(word.left(letters))
+                       .arg(list.findChild<QCompleter *>()->popup()->model()->rowCount())
+                       .toStdString());
+}
+BENCHMARK(OfferWhileTyping)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
