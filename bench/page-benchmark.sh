@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The page as it is served: every byte of its first visit, raw and with gzip -9; a calculation in the browser against
-# the same calculation native; the time from a click on Calculate to the result drawn; and Lighthouse's scores. A
+# the same calculation native; the time from a click on Calculate to the result drawn; the time from a letter typed
+# into a creature list to the creatures offered; and Lighthouse's scores. A
 # benchmark: it prints its figures and fails only when it cannot measure.
 #   bench/page-benchmark.sh SITE RULES_BENCHMARK
 set -euo pipefail
@@ -19,5 +20,7 @@ echo "--- The page's first visit (file, bytes raw, bytes with gzip -9)"
 node page-weight.mjs "$url" "$log" "$site"
 echo "--- A calculation in the browser and native; a click to its result drawn"
 node page-timing.mjs "$url" "$rules_benchmark"
+echo "--- A creature list: a letter typed to the creatures offered; every creature offered"
+node creature-timing.mjs "$url"
 echo "--- Lighthouse"
 node lighthouse.mjs "$url"
