@@ -26,6 +26,7 @@ verdict() {
     else
         failed=$((failed + 1))
         printf 'FAIL: %s\n  got:      %q\n  expected: %q\n' "$1" "$2" "$3"
+        return 1
     fi
 }
 
@@ -92,42 +93,51 @@ status 1
 status 0"
 "$linux_program" "${table[@]}" | sed 's/$/\r/' >"$scratch/linux-table.csv"
 verdict "cmd: a table in a file is the Linux program's, with CR LF line ends" \
-    "$(cmp "$scratch/table.csv" "$scratch/linux-table.csv" 2>&1 && wc -l <"$scratch/table.csv")" 301
+    "$(cmp "$scratch/table.csv" "$scratch/linux-table.csv" 2>&1 && wc -l <"$scratch/table.csv")" 601
 
 # An interactive cmd in a terminal, typed into as a user would: the answer comes before the next prompt, and the
 # next command reads its status. The .exe alone would give the prompt back first and write over what follows.
 pane() { tmux -L "$tmux_socket" capture-pane -p -t cmd | tr -d '\r' | sed '/^$/d'; }
-# enter LINE: types the line and Enter, then waits up to a minute for the line on the screen and a prompt after it.
-enter() {
-    tmux -L "$tmux_socket" send-keys -t cmd -l "$1"
-    tmux -L "$tmux_socket" send-keys -t cmd Enter
+# prompted [LINE]: waits up to a minute for the line typed on the screen, where given, and a prompt after it.
+prompted() {
     for _ in $(seq 600); do
-        pane | grep -qxF "$prompt$1" && [[ $(pane | tail -n 1) == "$prompt" ]] && return
+        { [ $# -eq 0 ] || pane | grep -qxF "$prompt$1"; } && [[ $(pane | tail -n 1) == "$prompt" ]] && return
         sleep 0.1
     done
 }
+# enter LINE: types the line and Enter once cmd prompts, and waits for its end.
+enter() {
+    tmux -L "$tmux_socket" send-keys -t cmd -l "$1"
+    tmux -L "$tmux_socket" send-keys -t cmd Enter
+    prompted "$1"
+}
 prompt="$("$wine" winepath -w "$scratch" | tr -d '\r')>"
 tmux -L "$tmux_socket" new-session -d -s cmd -x 200 -y 50 -c "$scratch" "$wine" cmd
+# Keys sent before cmd reads its console would be lost.
+prompted
 enter "set PATH=$folder;%PATH%"
 enter "korvath-calculator spell --spell Fireball --fire Expert --orb fire --power 5"
 enter "echo status %errorlevel%"
+screen=$(pane)
 verdict "an interactive cmd: the answer before the prompt, then its status" \
-    "$(pane | awk -v start="${prompt}korvath-calculator" 'index($0, start) == 1 { found = 1 } found')" \
+    "$(start="${prompt}korvath-calculator" awk 'index($0, ENVIRON["start"]) == 1 { found = 1 } found' <<<"$screen")" \
     "${prompt}korvath-calculator spell --spell Fireball --fire Expert --orb fire --power 5
 165 HP
 ${prompt}echo status %errorlevel%
 status 0
-${prompt}"
+${prompt}" || printf '  the whole screen:\n%s\n' "$screen"
 
-# The .com ended by another program's hand, as Ctrl+C's default handling ends a console program: the .exe it
-# started ends too. The .exe is held writing its table into a pipe that nobody reads yet.
+# The .com ended from outside, as Ctrl+C ends it on Windows, where its console's default handling ends a console
+# program at once: the .exe it started ends too. (Under Wine, a terminal's Ctrl+C reaches every Wine process in it,
+# the .exe among them, and so would prove nothing.) The .exe is held writing its table into a pipe nobody reads yet.
 mkdir "$scratch/unpacked"
 cp "$exe" "$com" "$scratch/unpacked/"
 unpacked_exe="$("$wine" winepath -w "$scratch/unpacked" | tr -d '\r')\\korvath-calculator.exe"
-running() { pgrep -f "$(sed 's/[][\\.*^$]/\\&/g' <<<"$unpacked_exe")" >/dev/null; }
+running_pattern=$(sed 's/[][\\.*^$]/\\&/g' <<<"$unpacked_exe")
+running() { pgrep -f "$running_pattern" >/dev/null; }
 mkfifo "$scratch/pipe"
 exec 3<>"$scratch/pipe"
-"$wine" "$scratch/unpacked/korvath-calculator.com" damage --quantity 1..1000 --hp 1..1000 >"$scratch/pipe" &
+"$wine" "$scratch/unpacked/korvath-calculator.com" damage --quantity 1..1000 --hp 1..1000 >"$scratch/pipe" 2>/dev/null &
 for _ in $(seq 300); do
     running && break
     sleep 0.1
@@ -138,7 +148,7 @@ for _ in $(seq 300); do
     running || break
     sleep 0.1
 done
-verdict "the .exe ends with the .com" "$(running && echo running)" ""
+verdict "the .exe ends with the .com" "$(running && echo running)" "" || kill $(pgrep -f "$running_pattern")
 exec 3<&-
 wait
 
