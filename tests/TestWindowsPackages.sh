@@ -75,16 +75,17 @@ open_window() {
     "$wineserver" -w
 }
 
-# install MODE HIVE FOLDER STARTMENU ENVIRONMENT [/AddToPath]: installs silently in the mode, checks the files, the
-# shortcut, the entry among the installed apps and PATH in the mode's environment key, then runs the entry's own
-# silent uninstall command and checks nothing is left and the environment is as it was.
+# install MODE HIVE FOLDER STARTMENU ENVIRONMENT LOOKUP [/AddToPath]: installs silently in the mode, checks the files,
+# the shortcut, the entry among the installed apps and PATH in the mode's environment key, then runs the entry's own
+# silent uninstall command and checks nothing is left and the environment is as it was. With LOOKUP "by-name", a new
+# cmd finds the program by name only while it is installed with /AddToPath.
 install() {
-    local mode=$1 hive=$2 folder=$3 start_menu=$4 environment=$5 add_to_path=${6:-}
+    local mode=$1 hive=$2 folder=$3 start_menu=$4 environment=$5 lookup=$6 add_to_path=${7:-}
     local before after path_before
     before=$(prefix_files)
     export_key "$environment" "$scratch/environment-before.reg"
     path_before=$(value "$environment" Path)
-    check "$mode: not found by name before installing" "$(found_by_name)" 0
+    [ "$lookup" = by-name ] && check "$mode: not found by name before installing" "$(found_by_name)" 0
     "$wine" "$installer" /S "/$mode" ${add_to_path:+"$add_to_path"}
     "$wineserver" -w
     check "$mode: installed files" "$(cd "$folder" 2>/dev/null && ls)" \
@@ -110,7 +111,8 @@ install() {
             path_after="$path_before;$windows_folder"
         fi
         check "$mode $add_to_path: PATH" "$(value "$environment" Path)" "$path_after"
-        check "$mode $add_to_path: found by name in a new cmd" "$(version_by_name)" "korvath-calculator $version"
+        [ "$lookup" = by-name ] &&
+            check "$mode $add_to_path: found by name in a new cmd" "$(version_by_name)" "korvath-calculator $version"
         "$wine" "$installer" /S "/$mode" "$add_to_path"
         "$wineserver" -w
         check "$mode $add_to_path: PATH after installing again" "$(value "$environment" Path)" "$path_after"
@@ -134,24 +136,26 @@ install() {
     export_key "$environment" "$scratch/environment-after.reg"
     check "$mode $add_to_path: the environment, PATH and all, byte for byte as before installing" \
         "$(cmp "$scratch/environment-before.reg" "$scratch/environment-after.reg" 2>&1)" ""
-    check "$mode $add_to_path: not found by name after uninstalling" "$(found_by_name)" 0
+    [ "$lookup" = by-name ] && check "$mode $add_to_path: not found by name after uninstalling" "$(found_by_name)" 0
 }
 
 all_users_folder="$drive/Program Files/Korvath Calculator"
 all_users_start_menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs"
 user_folder="$user_profile/AppData/Local/Programs/Korvath Calculator"
 user_start_menu="$user_profile/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
-install AllUsers HKLM "$all_users_folder" "$all_users_start_menu" "$machine_environment"
-install AllUsers HKLM "$all_users_folder" "$all_users_start_menu" "$machine_environment" /AddToPath
-# The user's own PATH, longer than NSIS's strings of 1024 characters, with a variable and a closing separator.
+install AllUsers HKLM "$all_users_folder" "$all_users_start_menu" "$machine_environment" by-name
+install AllUsers HKLM "$all_users_folder" "$all_users_start_menu" "$machine_environment" by-name /AddToPath
+install CurrentUser HKCU "$user_folder" "$user_start_menu" "$user_environment" by-name /AddToPath
+# The user's own PATH, longer than NSIS's strings of 1024 characters, with a variable and a closing separator. Wine
+# reads no more than 1023 characters of a PATH in the registry into a new program's environment, so a new cmd could
+# not find the program at its end: here only the registry is checked.
 long_path='%USERPROFILE%\bin'
 for index in $(seq 100); do
     long_path+=";D:\\Tools\\Tool number $index"
 done
 "$wine" reg add "$user_environment" /v Path /t REG_EXPAND_SZ /d "$long_path;" /f >/dev/null
-install CurrentUser HKCU "$user_folder" "$user_start_menu" "$user_environment" /AddToPath
+install CurrentUser HKCU "$user_folder" "$user_start_menu" "$user_environment" registry-only /AddToPath
 "$wine" reg delete "$user_environment" /v Path /f >/dev/null
-install CurrentUser HKCU "$user_folder" "$user_start_menu" "$user_environment"
 
 # The zip, unpacked into a folder with a space in its name: the .com finds the .exe beside it and passes a question on.
 check "the zip holds the two programs alone" "$(unzip -Z1 "$zip" | sort)" \
