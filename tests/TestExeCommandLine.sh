@@ -3,8 +3,8 @@
 # finds first, and korvath-calculator.exe itself give answers and tables on standard output, a prompt on standard
 # error with status 2, bad input as one line with status 1, and nothing else on either stream. Then as a user meets
 # it in cmd, typed by name: a batch file's statuses in %errorlevel%; a table redirected to a file, which is the
-# Linux program's table with CR LF line ends; in an interactive cmd, each answer before the next prompt; and the
-# .exe ended along with the .com.
+# Linux program's table with CR LF line ends; in an interactive cmd, each answer before the next prompt; the .com
+# without its .exe; and the .exe ended along with the .com.
 #   tests/TestExeCommandLine.sh WINE korvath-calculator.exe korvath-calculator.com VERSION LINUX-PROGRAM
 # Needs WINEPREFIX, tmux, and the Linux program built by the dev preset.
 set -uo pipefail
@@ -126,6 +126,14 @@ verdict "an interactive cmd: the answer before the prompt, then its status" \
 ${prompt}echo status %errorlevel%
 status 0
 ${prompt}" || printf '  the whole screen:\n%s\n' "$screen"
+
+# The .com alone, with no .exe beside it: one line saying what it cannot start, and status 1.
+mkdir "$scratch/alone"
+cp "$com" "$scratch/alone/"
+"$wine" "$scratch/alone/korvath-calculator.com" --version >"$scratch/out" 2>"$scratch/err"
+verdict "the .com alone: status" "$?" 1
+verdict "the .com alone: what it cannot start" \
+    "$(tr -d '\r' <"$scratch/err" | grep -c '^korvath-calculator: cannot start .*\\korvath-calculator\.exe: ')" 1
 
 # The .com ended from outside, as Ctrl+C ends it on Windows, where its console's default handling ends a console
 # program at once: the .exe it started ends too. (Under Wine, a terminal's Ctrl+C reaches every Wine process in it,
