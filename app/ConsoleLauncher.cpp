@@ -113,6 +113,7 @@ int Answer(const std::wstring &program, std::wstring commandLine)
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr, nullptr,
                         &startup, &started))
         return CannotStart(program);
+    // Where no job could be made, the .exe still answers; it only loses its end with this program.
     AssignProcessToJobObject(job, started.hProcess);
     ResumeThread(started.hThread);
     CloseHandle(started.hThread);

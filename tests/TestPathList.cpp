@@ -54,8 +54,8 @@ const EditCase RemoveCases[] = {
     {"the first entry, with the separator after it", Folder + L";C:\\Windows", L"C:\\Windows"},
     {"an entry between two", L"C:\\Windows;" + Folder + L";C:\\Tools", L"C:\\Windows;C:\\Tools"},
     {"the only entry", Folder, L""},
-    {"every entry that names it", L"c:\\program files\\korvath calculator\\;C:\\Windows;" + Folder +
-                                       L";%CALC_TEST_PROGRAMS%\\Korvath Calculator",
+    {"every entry that names it",
+     L"c:\\program files\\korvath calculator\\;C:\\Windows;" + Folder + L";%CALC_TEST_PROGRAMS%\\Korvath Calculator",
      L"C:\\Windows"},
     {"others as they were: variables, empty entries", L"%SystemRoot%\\system32;;C:\\Tools;",
      L"%SystemRoot%\\system32;;C:\\Tools;"},
