@@ -41,8 +41,8 @@ test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user
 # NSIS makes the installer.
 windows_packages=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix googletest nsis)
 # The Windows build's tests run under Wine with its fonts, on a virtual X display that xdotool, xwininfo and
-# ImageMagick look at; python3-pefile reads the executable's record.
-wine_packages=(wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick unzip python3-pefile)
+# ImageMagick look at; python3-pefile reads the executable's record; tmux is the terminal an interactive cmd runs in.
+wine_packages=(wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick unzip python3-pefile tmux)
 
 run() {
     scripts/install-packages.sh "${run_packages[@]}"

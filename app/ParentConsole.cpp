@@ -6,7 +6,8 @@
 
 namespace {
 
-// A program built for the window starts with no standard handles, unless its starter passed a file or a pipe.
+// A program built for the window starts with no standard handles, unless its starter passed a file, a pipe or the
+// console's own handles, as korvath-calculator.com does.
 bool LeadsSomewhere(DWORD standardHandle)
 {
     const HANDLE handle = GetStdHandle(standardHandle);
@@ -17,9 +18,12 @@ bool LeadsSomewhere(DWORD standardHandle)
 
 void UseParentConsole()
 {
+    // Read before joining, which may set the standard handles to the console's.
     const bool outputLeadsSomewhere = LeadsSomewhere(STD_OUTPUT_HANDLE);
     const bool errorLeadsSomewhere = LeadsSomewhere(STD_ERROR_HANDLE);
-    if ((outputLeadsSomewhere && errorLeadsSomewhere) || !AttachConsole(ATTACH_PARENT_PROCESS))
+    // Joined even when both streams lead somewhere: one of the console's processes may write to the console handles
+    // it was given, and the console's Ctrl+C ends it as it ends a console program.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
         return;
     // The C++ streams write through these C streams, so they follow them to the console.
     if (!outputLeadsSomewhere)

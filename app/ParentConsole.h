@@ -2,6 +2,6 @@
 // answers, prompts and faults to that console, as the same command does in a terminal elsewhere.
 #pragma once
 
-/// Sends standard output and error that lead nowhere to the console of the process that started this one, where
-/// there is one. Output already sent to a file or a pipe stays there.
+/// Joins the console of the process that started this one, where there is one, and sends there the standard output
+/// and error that lead nowhere. Output already sent to a file, a pipe or the console stays there.
 void UseParentConsole();

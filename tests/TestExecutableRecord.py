@@ -1,6 +1,7 @@
-"""What Windows reads from the built executable itself: its version record, its main icon, that it is a program
-for the window, and that it needs no library beside it.
-    tests/TestExecutableRecord.py korvath-calculator.exe <project version> ui/resources/calculator.ico
+"""What Windows reads from a built executable itself: its version record, its main icon, that it is a program for
+the window (korvath-calculator.exe) or for the console (its twin korvath-calculator.com), and that it needs no
+library beside it.
+    tests/TestExecutableRecord.py PROGRAM window|console <project version> ui/resources/calculator.ico
 Needs Debian's python3-pefile, so it runs under /usr/bin/python3."""
 import struct
 import sys
@@ -8,7 +9,8 @@ import unittest
 
 import pefile
 
-PROGRAM, VERSION, ICON = sys.argv[1:4]
+PROGRAM, KIND, VERSION, ICON = sys.argv[1:5]
+SUBSYSTEMS = {"window": "IMAGE_SUBSYSTEM_WINDOWS_GUI", "console": "IMAGE_SUBSYSTEM_WINDOWS_CUI"}
 
 # The DLLs of Windows itself, on every Windows 10 and 11 (the api-ms-win sets since Windows 8): nothing of Qt, of
 # the C++ runtime or of threads.
@@ -89,8 +91,8 @@ class TestExecutableRecord(unittest.TestCase):
             self.assertEqual((width, height, colours, planes, bits, size), header)
             self.assertEqual(stored[image_id], data)
 
-    def test_program_for_the_window(self):
-        self.assertEqual(self.pe.OPTIONAL_HEADER.Subsystem, pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"])
+    def test_program_for_the_window_or_the_console(self):
+        self.assertEqual(self.pe.OPTIONAL_HEADER.Subsystem, pefile.SUBSYSTEM_TYPE[SUBSYSTEMS[KIND]])
         self.assertEqual(self.pe.FILE_HEADER.Machine, pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"])
 
     def test_needs_no_library_beside_it(self):
