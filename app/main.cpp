@@ -3,6 +3,7 @@
 #include "ui/StartUp.h"
 
 #ifdef _WIN32
+#include "app/ConsoleText.h"
 #include "app/ParentConsole.h"
 #endif
 
@@ -17,11 +18,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Korvath Calculator"));
     if (argc > 1) {
         // Arguments are a question for the terminal: it is answered there, without a window or a display.
+        std::ostream *out = &std::cout, *err = &std::cerr;
 #ifdef _WIN32
         UseParentConsole();
+        TConsoleText consoleOut(stdout, std::cout), consoleErr(stderr, std::cerr);
+        out = &consoleOut.Stream();
+        err = &consoleErr.Stream();
 #endif
         const QCoreApplication application(argc, argv);
-        return AnswerCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
+        return AnswerCommandLine(QCoreApplication::arguments(), *out, *err);
     }
 
     const std::unique_ptr<QApplication> application = StartApplication(argc, argv);

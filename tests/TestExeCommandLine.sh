@@ -70,6 +70,11 @@ check "a quoted argument with a space" 1 "" \
     $'korvath-calculator: --spell: \'Magic Arrow \' is not a choice; did you mean \'Magic Arrow\'?\n' \
     spell --spell "Magic Arrow "
 
+# The working's ×, ÷ and → to a file or a pipe: the same UTF-8 bytes as on Linux.
+explain=(skill --skill Intelligence --skill-level Expert --level 3 --explain)
+working=$("$linux_program" "${explain[@]}"; echo .)
+check "the working in UTF-8" 0 "${working%.}" "" "${explain[@]}"
+
 for program in "$com" "$exe"; do
     help=$("$wine" "$program" --help 2>&1 | tr -d '\r')
     verdict "${program##*/}: help" "${help%%$'\n'*}" "Usage: korvath-calculator [options]"
@@ -112,13 +117,16 @@ enter() {
     prompted "$1"
 }
 prompt="$("$wine" winepath -w "$scratch" | tr -d '\r')>"
-tmux -L "$tmux_socket" new-session -d -s cmd -x 200 -y 50 -c "$scratch" "$wine" cmd
+tmux -u -L "$tmux_socket" new-session -d -s cmd -x 200 -y 50 -c "$scratch" env LC_ALL=C.UTF-8 "$wine" cmd
 # Keys sent before cmd reads its console would be lost.
 prompted
 enter "set PATH=$folder;%PATH%"
 enter "korvath-calculator spell --spell Fireball --fire Expert --orb fire --power 5"
 enter "echo status %errorlevel%"
 screen=$(pane)
+# A console reads bytes in its own code page: the working reaches it as characters, not as UTF-8 bytes misread.
+enter "korvath-calculator ${explain[*]}"
+verdict "an interactive cmd: the working's signs" "$(pane | grep -cxF '  100 × 1.1499999999999999 = 114.99999999999999 → 114')" 1
 verdict "an interactive cmd: the answer before the prompt, then its status" \
     "$(start="${prompt}korvath-calculator" awk 'index($0, ENVIRON["start"]) == 1 { found = 1 } found' <<<"$screen")" \
     "${prompt}korvath-calculator spell --spell Fireball --fire Expert --orb fire --power 5
