@@ -1,11 +1,13 @@
-// What choosing a creature costs in the window: filling a creature list with the game's creatures, as the Damage page
-// does for each of its two lists when the window is built, and offering the names that hold the text as each letter
-// of "dragon" is typed, the popup drawn. On Qt's offscreen platform, so that no display is needed.
+// What choosing a creature costs in the window: building a creature list, as the Damage page does for each of its
+// two when the window opens; filling it with the game's creatures, as its first use does; and offering the names that
+// hold the text as each letter of "dragon" is typed, the popup drawn. On Qt's offscreen platform, so that no display
+// is needed.
 #include "ui/CreatureList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -13,10 +15,23 @@
 
 namespace {
 
+// What the window pays for a list as it opens: the creatures come in only when the list is first used.
+void BuildList(benchmark::State &state)
+{
+    for (auto _ : state) {
+        TCreatureList list;
+        benchmark::DoNotOptimize(list.count());
+    }
+}
+BENCHMARK(BuildList)->Unit(benchmark::kMicrosecond);
+
+// A list built and given the focus, which fills it with the creatures under their towns.
 void FillList(benchmark::State &state)
 {
     for (auto _ : state) {
         TCreatureList list;
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&list, &focus);
         benchmark::DoNotOptimize(list.count());
     }
 }

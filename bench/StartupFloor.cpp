@@ -16,12 +16,13 @@
 
 namespace {
 
-enum class Kind { Label, WrappedLabel, CheckBox, ComboBox, SpinBox, Button, LineEdit, TextEdit };
+enum class Kind { Label, WrappedLabel, CheckBox, ComboBox, TypedComboBox, SpinBox, Button, LineEdit, TextEdit };
 
 // The program's fonts: the window's face, in bold or underlined, the help texts' size and the title's face.
 enum class Look { Plain, Bold, Underlined, Help, Title };
 
-// Page -1 is the window above the tabs; a combo box's text is its number of items.
+// Page -1 is the window above the tabs; a combo box's text is its number of items, and a typed one takes text, as the
+// creature lists do (their 141 creatures under 10 towns). A button of no look is disabled, as "Show working" starts.
 struct Control
 {
     Kind Type;
@@ -83,6 +84,7 @@ const Control Controls[] = {
     {Kind::Label, 0, {336, 280, 192, 13}, "Now click this button and get the results!", Look::Underlined},
     {Kind::Button, 0, {336, 296, 75, 25}, "Calculate", Look::Bold},
     {Kind::LineEdit, 0, {424, 298, 257, 21}, ""},
+    {Kind::Button, 0, {600, 272, 81, 23}, "Show working"},
 
     {Kind::Label,
      1,
@@ -99,6 +101,7 @@ const Control Controls[] = {
     {Kind::Label, 1, {336, 280, 192, 13}, "Now click this button and get the results!", Look::Underlined},
     {Kind::Button, 1, {336, 296, 75, 25}, "Calculate", Look::Bold},
     {Kind::LineEdit, 1, {424, 298, 257, 21}, ""},
+    {Kind::Button, 1, {600, 272, 81, 23}, "Show working"},
 
     {Kind::Label,
      2,
@@ -114,14 +117,19 @@ const Control Controls[] = {
     {Kind::SpinBox, 2, {104, 108, 57, 22}, ""},
     {Kind::Label, 2, {32, 136, 42, 13}, "Quantity:"},
     {Kind::SpinBox, 2, {104, 132, 57, 22}, ""},
+    {Kind::Label, 2, {32, 168, 69, 13}, "Your creature:"},
+    {Kind::TypedComboBox, 2, {32, 184, 185, 22}, "151"},
     {Kind::Label, 2, {344, 40, 200, 13}, "2. Enter information about enemy's stack..."},
     {Kind::Label, 2, {360, 64, 43, 13}, "Defense:"},
     {Kind::SpinBox, 2, {416, 60, 57, 22}, ""},
     {Kind::Label, 2, {360, 88, 48, 13}, "Hit Points:"},
     {Kind::SpinBox, 2, {416, 84, 57, 22}, ""},
+    {Kind::Label, 2, {360, 116, 86, 13}, "Enemy's creature:"},
+    {Kind::TypedComboBox, 2, {360, 132, 185, 22}, "151"},
     {Kind::Label, 2, {344, 240, 192, 13}, "Now click this button and get the results!", Look::Underlined},
     {Kind::Button, 2, {344, 256, 75, 25}, "Calculate", Look::Bold},
     {Kind::TextEdit, 2, {424, 256, 273, 81}, ""},
+    {Kind::Button, 2, {616, 230, 81, 23}, "Show working"},
 };
 
 QWidget *Create(const Control &control, QWidget *parent)
@@ -137,8 +145,10 @@ QWidget *Create(const Control &control, QWidget *parent)
     }
     case Kind::CheckBox:
         return new QCheckBox(text, parent);
-    case Kind::ComboBox: {
+    case Kind::ComboBox:
+    case Kind::TypedComboBox: {
         auto *list = new QComboBox(parent);
+        list->setEditable(control.Type == Kind::TypedComboBox);
         for (int item = 1; item <= text.toInt(); ++item)
             list->addItem(QStringLiteral("Choice %1").arg(item));
         list->setCurrentIndex(-1);
@@ -149,8 +159,11 @@ QWidget *Create(const Control &control, QWidget *parent)
         field->setRange(1, 99);
         return field;
     }
-    case Kind::Button:
-        return new QPushButton(text, parent);
+    case Kind::Button: {
+        auto *button = new QPushButton(text, parent);
+        button->setEnabled(control.Face != Look::Plain);
+        return button;
+    }
     case Kind::LineEdit: {
         auto *line = new QLineEdit(parent);
         line->setReadOnly(true);

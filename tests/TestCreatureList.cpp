@@ -217,6 +217,8 @@ void TestCreatureList::TheWholeListByTown()
     QVERIFY(Show(window));
     OpenPage(window, 2);
     auto *list = Child<TCreatureList>(window, "AttCreature");
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
     QCOMPARE(list->count(), 141 + 10);
     QCOMPARE(list->itemText(0), "Castle");
     QCOMPARE(list->itemText(1), "Pikeman");
@@ -225,8 +227,6 @@ void TestCreatureList::TheWholeListByTown()
     QCOMPARE(list->itemText(list->count() - 1), "Azure Dragon");
     QVERIFY(!list->model()->flags(list->model()->index(15, 0)).testFlag(Qt::ItemIsEnabled));
     QVERIFY(list->model()->flags(list->model()->index(16, 0)).testFlag(Qt::ItemIsSelectable));
-    list->showPopup();
-    QTRY_VERIFY(list->view()->isVisible());
     QCOMPARE(list->view()->visualRect(list->model()->index(1, 0)).height(), 16);
     QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {},
                       list->view()->visualRect(list->model()->index(15, 0)).center());

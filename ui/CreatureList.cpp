@@ -84,49 +84,55 @@ private:
     std::vector<bool> Matching = std::vector<bool>(Creatures().size(), true);
 };
 
-TCreatureList::TCreatureList(QWidget *parent)
-    : QComboBox(parent), Items(new QStandardItemModel(this)), Offered(new TCreatureFilter(this)),
-      Finder(new QCompleter(this))
+TCreatureList::TCreatureList(QWidget *parent) : QComboBox(parent)
 {
+    // Its own completer would complete the start of a name only, where the finder offers any part of one.
+    setEditable(true);
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(8);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TCreatureList::Offer);
+    connect(this, &QComboBox::activated, this, &TCreatureList::ChooseRow);
+}
+
+// The creatures come in when the list is first used, not when the window opens: most starts never need them.
+void TCreatureList::Fill()
+{
+    if (Items != nullptr)
+        return;
+    Items = new QStandardItemModel(this);
     // The towns as headings that cannot be chosen, each followed by its creatures.
     std::optional<Town> town;
     for (const CreatureRow &creature : Creatures()) {
+        const QString home =
+            QString::fromLatin1(TownName(creature.Home).data(), static_cast<qsizetype>(TownName(creature.Home).size()));
         if (creature.Home != town) {
             town = creature.Home;
-            const std::string_view name = TownName(creature.Home);
-            auto *item = new QStandardItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+            auto *item = new QStandardItem(home);
             item->setFlags(Qt::NoItemFlags);
             Items->appendRow(item);
         }
         auto *item =
             new QStandardItem(QString::fromLatin1(creature.Name.data(), static_cast<qsizetype>(creature.Name.size())));
         item->setData(static_cast<uint>(&creature - Creatures().data()), CreatureRole);
-        item->setToolTip(QStringLiteral("%1, level %2")
-                             .arg(QString::fromLatin1(TownName(creature.Home).data(),
-                                                      static_cast<qsizetype>(TownName(creature.Home).size())),
-                                  QString::fromStdString(LevelText(creature))));
+        item->setToolTip(QStringLiteral("%1, level %2").arg(home, QString::fromStdString(LevelText(creature))));
         Items->appendRow(item);
     }
-    // Made editable before it takes its items: its own completer, which would complete the start of a name only
-    // where the finder offers any part of it, would otherwise be built over them first, at twice the cost.
-    setEditable(true);
-    setCompleter(nullptr);
-    setInsertPolicy(QComboBox::NoInsert);
-    setMaxVisibleItems(8);
+    const QString text = currentText();
     setModel(Items);
     setCurrentIndex(-1);
+    setEditText(text);
 
+    Offered = new TCreatureFilter(this);
     Offered->setSourceModel(Items);
-    Finder->setModel(Offered);
+    Finder = new QCompleter(Offered, this);
     Finder->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     Finder->setMaxVisibleItems(8);
     Finder->setWidget(lineEdit());
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TCreatureList::Offer);
     connect(Finder, qOverload<const QModelIndex &>(&QCompleter::activated), this, [this](const QModelIndex &index) {
         if (const CreatureRow *creature = CreatureOf(index))
             ChooseRow(findData(static_cast<uint>(creature - Creatures().data()), CreatureRole));
     });
-    connect(this, &QComboBox::activated, this, &TCreatureList::ChooseRow);
 }
 
 const CreatureRow *TCreatureList::Creature() const
@@ -137,6 +143,7 @@ const CreatureRow *TCreatureList::Creature() const
 // The delegate is given as the list first opens, since asking for the list's view builds the popup.
 void TCreatureList::showPopup()
 {
+    Fill();
     if (dynamic_cast<TCreatureDelegate *>(itemDelegate()) == nullptr)
         setItemDelegate(new TCreatureDelegate(this));
     QComboBox::showPopup();
@@ -146,6 +153,7 @@ void TCreatureList::showPopup()
 // as the list is, in the page's face.
 void TCreatureList::Offer(const QString &text)
 {
+    Fill();
     if (dynamic_cast<TCreatureDelegate *>(Finder->popup()->itemDelegate()) == nullptr)
         Finder->popup()->setItemDelegate(new TCreatureDelegate(Finder->popup()));
     Finder->popup()->setFont(font());
@@ -167,6 +175,7 @@ void TCreatureList::Offer(const QString &text)
 // part of one. Anything else, and leaving the list, brings back the name of the creature chosen, or no text.
 void TCreatureList::ChooseTyped(bool firstOffered)
 {
+    Fill();
     const CreatureRow *typed = FindCreature(currentText().toStdString());
     if (typed == nullptr && firstOffered && !currentText().isEmpty()) {
         const std::vector<const CreatureRow *> offered = CreaturesMatching(currentText().toStdString());
@@ -201,8 +210,21 @@ void TCreatureList::ShowChosen(int row)
 
 // Enter chooses the name offered and marked, or else as the text names one. The offer takes the keys while it is
 // open, and passes Enter on here only where the platform sends it to the list itself.
+void TCreatureList::focusInEvent(QFocusEvent *event)
+{
+    Fill();
+    QComboBox::focusInEvent(event);
+}
+
+void TCreatureList::wheelEvent(QWheelEvent *event)
+{
+    Fill();
+    QComboBox::wheelEvent(event);
+}
+
 void TCreatureList::keyPressEvent(QKeyEvent *event)
 {
+    Fill();
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QComboBox::keyPressEvent(event);
         return;

@@ -1,6 +1,7 @@
 // A list of the game's creatures that a player finds a creature in by typing any part of its name, in any case:
 // the names that hold the text are offered under their towns as it is typed. The whole list opens by its arrow,
-// the creatures under their towns in the game's order. Nothing is chosen at start, and typing alone chooses nothing.
+// the creatures under their towns in the game's order. Nothing is chosen at start, and typing alone chooses nothing;
+// the creatures come in when the list is first used.
 #pragma once
 
 #include "rules/Creatures.h"
@@ -29,17 +30,20 @@ signals:
     void Chosen(const CreatureRow &creature);
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void Fill();
     void Offer(const QString &text);
     void ChooseTyped(bool firstOffered);
     void ChooseRow(int row);
     void ShowChosen(int row);
 
-    QStandardItemModel *Items;
-    TCreatureFilter *Offered;
-    QCompleter *Finder;
+    QStandardItemModel *Items = nullptr;
+    TCreatureFilter *Offered = nullptr;
+    QCompleter *Finder = nullptr;
     int ChosenRow = -1;
 };
