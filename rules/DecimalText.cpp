@@ -22,12 +22,16 @@ public:
         } while (value != 0);
     }
 
-    void MultiplyBy(std::uint32_t factor, int times = 1)
+    /// Multiplies by factor^times: by as high a power of it as fits 32 bits at a time.
+    void MultiplyBy(std::uint32_t factor, int times)
     {
-        for (; times > 0; --times) {
+        while (times > 0) {
+            std::uint64_t power = 1;
+            for (; times > 0 && power * factor <= UINT32_MAX; --times)
+                power *= factor;
             std::uint64_t carry = 0;
             for (std::uint32_t &limb : Limbs) {
-                const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+                const std::uint64_t product = limb * power + carry;
                 limb = static_cast<std::uint32_t>(product % Base);
                 carry = product / Base;
             }

@@ -159,7 +159,8 @@ template <typename Request> Request ReadRequest(const Controls<Request> &control
 }
 
 // A prompt as "prompt" and its text; a result as "lines" and their number, each line, then each step of its
-// working; all ended by line breaks between them.
+// working when it was asked for; all ended by line breaks between them. A calculation is asked with explain 1 for its
+// working, with 0 for its answer alone, which then costs nothing of the working.
 int Answer(const CalcOutcome &outcome, const Working &working)
 {
     if (outcome.IsPrompt())
@@ -233,22 +234,22 @@ void AppendItems(const Controls<Request> &controls, std::string_view name, std::
     return Answer(std::move(text));
 }
 
-[[clang::export_name("SpellEffect")]] int AnswerSpellEffect()
+[[clang::export_name("SpellEffect")]] int AnswerSpellEffect(int explain)
 {
     Working working;
-    return Answer(CalculateSpellEffect(ReadRequest(SpellControls), &working), working);
+    return Answer(CalculateSpellEffect(ReadRequest(SpellControls), explain != 0 ? &working : nullptr), working);
 }
 
-[[clang::export_name("SkillEffect")]] int AnswerSkillEffect()
+[[clang::export_name("SkillEffect")]] int AnswerSkillEffect(int explain)
 {
     Working working;
-    return Answer(CalculateSkillEffect(ReadRequest(SkillControls), &working), working);
+    return Answer(CalculateSkillEffect(ReadRequest(SkillControls), explain != 0 ? &working : nullptr), working);
 }
 
-[[clang::export_name("Damage")]] int AnswerDamage()
+[[clang::export_name("Damage")]] int AnswerDamage(int explain)
 {
     Working working;
-    return Answer(CalculateDamage(ReadRequest(DamageControls), &working), working);
+    return Answer(CalculateDamage(ReadRequest(DamageControls), explain != 0 ? &working : nullptr), working);
 }
 
 /// What a field holding the text in Input reads.

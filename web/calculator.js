@@ -36,11 +36,12 @@ export function listItems(list) {
 
 /**
  * The outcome of a calculation ('SpellEffect', 'SkillEffect' or 'Damage') for the pairs [name, text] of its page's
- * controls: { prompt } for a message box, or { lines, working } for the result box and the steps that gave it.
+ * controls: { prompt } for a message box, or { lines, working } for the result box and, when explain asks for them,
+ * the steps that gave it.
  */
-export function calculate(calculation, pairs) {
+export function calculate(calculation, pairs, explain = false) {
   put(pairs.map(([name, text]) => `${name}=${text}`).join('\n'));
-  const [kind, ...text] = take(rules[calculation]()).split('\n');
+  const [kind, ...text] = take(rules[calculation](explain ? 1 : 0)).split('\n');
   if (kind === 'prompt') {
     return { prompt: text.join('\n') };
   }

@@ -45,6 +45,9 @@ for (const [box, other] of [[spellSpecialist, sorcerySpecialist], [sorcerySpecia
   });
 }
 
+// The inputs of each page's result shown, which its working, asked for later, is the working of.
+const answered = new Map();
+
 // Each field is first corrected as leaving it would, then the page's controls go to the module as they read. A
 // prompt goes to the message box and leaves the results, and their working, as they were; lines replace them, each
 // ending a line as in the window's multi-line box, and the working under them is the new result's. The result
@@ -55,21 +58,33 @@ function calculatePage(page) {
   }
   const pairs = [...new FormData(page)];
   writeAddress(panelId(page), pairs);
-  const outcome = calculate(page.dataset.calculation, pairs);
+  const working = page.querySelector('.working');
+  const outcome = calculate(page.dataset.calculation, pairs, working.open);
   if (outcome.prompt !== undefined) {
     showMessage(outcome.prompt);
     return;
   }
   page.querySelector('.result').value = outcome.lines.map((line) => `${line}\n`).join('');
-  const working = page.querySelector('.working');
+  answered.set(page, pairs);
   working.querySelector('pre').textContent = outcome.working.join('\n');
   working.hidden = false;
+}
+
+// The working is written when the disclosure opens, from the same inputs as the result above it, so that a
+// calculation nobody asks to explain costs nothing of its working.
+function explain(page) {
+  const working = page.querySelector('.working');
+  if (working.open && working.querySelector('pre').textContent === '') {
+    working.querySelector('pre').textContent = calculate(page.dataset.calculation, answered.get(page), true)
+      .working.join('\n');
+  }
 }
 
 for (const page of pages) {
   // Enter in a field presses nothing, as in the window: only a focused Calculate button calculates.
   page.addEventListener('submit', (event) => event.preventDefault());
   page.querySelector('.calculate').addEventListener('click', () => calculatePage(page));
+  page.querySelector('.working').addEventListener('toggle', () => explain(page));
 }
 
 function openAddress() {

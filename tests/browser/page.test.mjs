@@ -106,6 +106,28 @@ test('a second calculation replaces the lines', async ({ page }) => {
     'The attacking stack will cause 1 damage, killing 1 enemy creatures.\n');
 });
 
+// The working under the result is the result's: written when it is opened, written again with a new result while it
+// is open, and left by a prompt, which leaves the result too.
+test('the working follows the result above it', async ({ page }) => {
+  await open(page);
+  await page.getByRole('tab', { name: 'Damage' }).click();
+  const panel = page.getByRole('tabpanel', { name: 'Damage' });
+  const working = panel.locator('pre');
+  await expect(panel.getByText('Working', { exact: true })).toBeHidden();
+  await panel.getByLabel('Max Damage:').fill('4');
+  await panel.getByRole('button', { name: 'Calculate' }).click();
+  await panel.getByText('Working', { exact: true }).click();
+  await expect(working).toHaveText(/^Difference: attack 1 − defense 1 = 0\nFactor \(bonus\): 1 \+ 0\.05 × 0 = 1\n/);
+  await expect(working).toContainText('Maximum kills: 4 ÷ 1 hit point → 4');
+  await panel.getByLabel('Quantity:').fill('3');
+  await panel.getByRole('button', { name: 'Calculate' }).click();
+  await expect(working).toContainText('Maximum kills: 12 ÷ 1 hit point → 12');
+  await panel.getByLabel('Min Damage:').fill('5');
+  await panel.getByRole('button', { name: 'Calculate' }).click();
+  await page.getByRole('dialog').getByRole('button', { name: 'OK' }).click();
+  await expect(working).toContainText('Maximum kills: 12 ÷ 1 hit point → 12');
+});
+
 test('the arrow keys, Home and End move along the tabs', async ({ page }) => {
   await open(page);
   const tab = (name) => page.getByRole('tab', { name });
