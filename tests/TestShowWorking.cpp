@@ -30,30 +30,23 @@ struct SeenWorking
     bool ClosedByKey = false;
 };
 
-// Runs the action and reads the working box it opens, presses its Copy button, then closes it with Escape. A box
-// that Escape leaves open is shut by force, so a failing test cannot hang.
+// Runs the action and reads the working box it opens, presses its Copy button, then closes it with Escape.
 SeenWorking AnswerWorking(const std::function<void()> &action)
 {
     SeenWorking seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (box == nullptr || box->objectName() != "WorkingBox")
-            return;
-        poll.stop();
-        seen.Shown = true;
-        seen.Title = box->windowTitle();
-        seen.Text = box->findChild<QPlainTextEdit *>("WorkingText")->toPlainText();
-        QApplication::clipboard()->clear();
-        QTest::mouseClick(box->findChild<QPushButton *>("WorkingCopy"), Qt::LeftButton);
-        seen.Copied = QApplication::clipboard()->text();
-        QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, Qt::Key_Escape);
-        seen.ClosedByKey = !box->isVisible();
-        if (!seen.ClosedByKey)
-            box->done(QDialog::Rejected);
-    });
-    poll.start(10);
-    action();
+    seen.ClosedByKey = AnswerModal(
+        action,
+        [&seen](QDialog *box) {
+            if (box->objectName() != "WorkingBox")
+                return;
+            seen.Shown = true;
+            seen.Title = box->windowTitle();
+            seen.Text = box->findChild<QPlainTextEdit *>("WorkingText")->toPlainText();
+            QApplication::clipboard()->clear();
+            QTest::mouseClick(box->findChild<QPushButton *>("WorkingCopy"), Qt::LeftButton);
+            seen.Copied = QApplication::clipboard()->text();
+        },
+        Qt::Key_Escape);
     return seen;
 }
 

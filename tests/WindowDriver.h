@@ -107,29 +107,47 @@ struct Message
     bool ClosedByKey = false;
 };
 
-// Runs the action and answers the first message box it opens with the key. A box the key leaves open is shut by
-// force, so a failing test cannot hang; an action that opens no box returns with Shown false.
-inline Message AnswerMessage(const std::function<void()> &action, Qt::Key key)
+// Runs the action and, in the loop of the first modal box it opens, reads the box with read, then presses the key.
+// A box the key leaves open is shut by force, so a failing test cannot hang. Whether the key closed it; false as
+// well when the action opened no box.
+inline bool AnswerModal(const std::function<void()> &action, const std::function<void(QDialog *)> &read, Qt::Key key)
 {
-    Message seen;
+    bool closedByKey = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (box == nullptr)
             return;
         poll.stop();
-        seen.Shown = true;
-        seen.Title = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        for (const QAbstractButton *button : box->buttons())
-            seen.Buttons << button->text();
+        read(box);
         QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, key);
-        seen.ClosedByKey = !box->isVisible();
-        if (!seen.ClosedByKey)
+        closedByKey = !box->isVisible();
+        if (!closedByKey)
             box->done(QDialog::Rejected);
     });
     poll.start(10);
     action();
+    return closedByKey;
+}
+
+// Runs the action and answers the first message box it opens with the key; an action that opens no box returns
+// with Shown false.
+inline Message AnswerMessage(const std::function<void()> &action, Qt::Key key)
+{
+    Message seen;
+    seen.ClosedByKey = AnswerModal(
+        action,
+        [&seen](QDialog *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            if (box == nullptr)
+                return;
+            seen.Shown = true;
+            seen.Title = box->windowTitle();
+            seen.Text = box->text();
+            seen.Icon = box->icon();
+            for (const QAbstractButton *button : box->buttons())
+                seen.Buttons << button->text();
+        },
+        key);
     return seen;
 }
