@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <regex>
 
 namespace {
 
@@ -226,11 +225,19 @@ TEST(Working, WrittenOut)
 // The numbers of a text in order, as written: "-0.96", "1.1499999999999999", "28".
 std::vector<std::string> NumbersIn(std::string_view text)
 {
-    static const std::regex Number("-?[0-9]+(\\.[0-9]+)?");
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     std::vector<std::string> numbers;
-    for (auto match = std::cregex_iterator(text.data(), text.data() + text.size(), Number);
-         match != std::cregex_iterator(); ++match)
-        numbers.push_back(match->str());
+    for (std::size_t at = 0; at < text.size();) {
+        if (!digit(text[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t start = at > 0 && text[at - 1] == '-' ? at - 1 : at;
+        while (at < text.size() &&
+               (digit(text[at]) || (text[at] == '.' && at + 1 < text.size() && digit(text[at + 1]))))
+            ++at;
+        numbers.emplace_back(text.substr(start, at - start));
+    }
     return numbers;
 }
 
