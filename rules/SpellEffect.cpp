@@ -117,8 +117,9 @@ Column ChooseColumn(MagicSchool school, const SpellEffectRequest &request, Worki
     if (school != MagicSchool::Any) {
         const SchoolRow &row = Schools[static_cast<int>(school)];
         const Column column = ColumnOf(request.*row.Level);
-        Record(working,
-               [&] { return "Column: " + std::string(ColumnNames[column]) + " (" + SchoolLevel(row, request) + ")"; });
+        Record(working, [=, &request] {
+            return "Column: " + std::string(ColumnNames[column]) + " (" + SchoolLevel(row, request) + ")";
+        });
         return column;
     }
     // Magic Arrow takes the best of the four schools; Sorcery does not count.
