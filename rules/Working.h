@@ -13,15 +13,16 @@ struct Working
     std::vector<std::string> Steps;
 };
 
-// Out of the calculation's own code, so that a step costs it one test when nobody asks for the working: what the
-// step captures is copied only on the way here.
+// Out of the calculation's own code, so that writing a step adds nothing to it but the call in a branch not taken
+// when nobody asks for the working.
 template <typename Describe> [[gnu::noinline, gnu::cold]] void RecordStep(Working &working, const Describe &describe)
 {
     working.Steps.push_back(describe());
 }
 
 /// Appends the step that describe() writes, and calls it only for a caller who asked for the working. A step
-/// captures by value, so that the values it writes stay where the calculation keeps them.
+/// captures the numbers it writes by value, and the request by reference: a number captured by reference would be
+/// kept in memory throughout the calculation, a request copied would be copied at every step.
 template <typename Describe> void Record(Working *working, const Describe &describe)
 {
     if (working != nullptr) [[unlikely]]
