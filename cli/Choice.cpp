@@ -32,6 +32,21 @@ bool IsSlip(const QString &text, const QString &choice, qsizetype distance)
     return distance <= std::clamp<qsizetype>(choice.size() / 3, 1, 2) && distance < text.size();
 }
 
+// The choices that hold text; none for a text too short to mean a name ("a" is in most) or held by so many that a
+// list of them would be no answer ("e").
+QStringList HoldingChoices(const QString &text, const QStringList &choices)
+{
+    constexpr qsizetype shortestPart = 3, mostNamed = 12;
+    if (text.trimmed().size() < shortestPart)
+        return {};
+    QStringList holding;
+    for (const QString &choice : choices) {
+        if (choice.contains(text, Qt::CaseInsensitive))
+            holding.append(choice);
+    }
+    return holding.size() <= mostNamed ? holding : QStringList();
+}
+
 } // namespace
 
 QStringList ChoiceTexts(const std::vector<std::string_view> &names)
@@ -69,12 +84,20 @@ QStringList CloseChoices(const QString &text, const QStringList &choices)
     return closest;
 }
 
-QString SuggestChoice(const QString &text, const QStringList &choices)
+QStringList MeantChoices(const QString &text, const QStringList &choices)
 {
     const QStringList closest = CloseChoices(text, choices);
-    if (closest.isEmpty())
+    return closest.isEmpty() ? HoldingChoices(text, choices) : closest;
+}
+
+QString SuggestChoice(const QString &text, const QStringList &choices)
+{
+    QStringList meant = MeantChoices(text, choices);
+    if (meant.isEmpty())
         return QStringLiteral("choose %1.").arg(JoinChoices(choices));
-    return QStringLiteral("did you mean '%1'?").arg(closest.join(QStringLiteral("' or '")));
+    for (QString &choice : meant)
+        choice = u'\'' + choice + u'\'';
+    return QStringLiteral("did you mean %1?").arg(JoinChoices(meant));
 }
 
 QString JoinChoices(const QStringList &choices)

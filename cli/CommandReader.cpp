@@ -93,9 +93,9 @@ void CommandReader::Choice(const QString &option, const QStringList &choices, st
         field = choices[index].toStdString();
         return;
     }
-    const bool close = !CloseChoices(text, choices).isEmpty();
+    const bool meant = !MeantChoices(text, choices).isEmpty();
     const QString suggestion =
-        close || listedBy.isEmpty()
+        meant || listedBy.isEmpty()
             ? SuggestChoice(text, choices)
             : QStringLiteral("'%1 %2' lists them.").arg(QCoreApplication::applicationName(), listedBy);
     Fault = QStringLiteral("--%1: '%2' is not a choice; %3").arg(option, text, suggestion);

@@ -36,7 +36,8 @@ public:
 
     bool IsSet(const QString &option) const;
     /// The choice the option names, spelt as the list spells it; field is left alone when the option is absent. A
-    /// name that is none gets the close ones, or else all of them, or where they are listed when listedBy names it.
+    /// name that is none gets the ones it may mean, or else all of them, or where they are listed when listedBy names
+    /// it.
     void Choice(const QString &option, const QStringList &choices, std::string &field, const QString &listedBy = {});
     /// Which of the choices the option names, several joined by commas; none when the option is absent.
     std::vector<bool> Choices(const QString &option, const QStringList &choices);

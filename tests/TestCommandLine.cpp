@@ -385,6 +385,16 @@ void TestCommandLine::Faults_data()
           "--attacker: 'Archangle' is not a choice; did you mean 'Archangel'?");
     fault("a name far from every creature", {"damage", "--defender", "Haste"},
           "--defender: 'Haste' is not a choice; 'korvath-calculator creatures' lists them.");
+    fault("a part of creatures' names", {"damage", "--attacker", "GOLEM"},
+          "--attacker: 'GOLEM' is not a choice; did you mean 'Stone Golem', 'Iron Golem', 'Gold Golem' or "
+          "'Diamond Golem'?");
+    fault("a part held by too many creatures", {"damage", "--defender", "ent"},
+          "--defender: 'ent' is not a choice; 'korvath-calculator creatures' lists them.");
+    fault("a part too short to mean a name", {"skill", "--skill", "ar"},
+          "--skill: 'ar' is not a choice; choose Armorer, Offense, Logistics, Navigation, Intelligence, Sorcery, "
+          "Necromancy, Archery, Eagle Eye, First Aid, Estates, Learning or Resistance.");
+    fault("a part of two spells", {"spell", "--spell", "bolt"},
+          "--spell: 'bolt' is not a choice; did you mean 'Ice Bolt' or 'Lightning Bolt'?");
     fault("a misspelt town", {"creatures", "--town", "Infenro"},
           "--town: 'Infenro' is not a choice; did you mean 'Inferno'?");
     fault("the creatures take no format", {"creatures", "--format", "text"},
