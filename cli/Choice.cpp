@@ -84,17 +84,13 @@ QStringList CloseChoices(const QString &text, const QStringList &choices)
     return closest;
 }
 
-QStringList MeantChoices(const QString &text, const QStringList &choices)
+QString SuggestChoice(const QString &text, const QStringList &choices, const QString &otherwise)
 {
-    const QStringList closest = CloseChoices(text, choices);
-    return closest.isEmpty() ? HoldingChoices(text, choices) : closest;
-}
-
-QString SuggestChoice(const QString &text, const QStringList &choices)
-{
-    QStringList meant = MeantChoices(text, choices);
+    QStringList meant = CloseChoices(text, choices);
     if (meant.isEmpty())
-        return QStringLiteral("choose %1.").arg(JoinChoices(choices));
+        meant = HoldingChoices(text, choices);
+    if (meant.isEmpty())
+        return otherwise.isEmpty() ? QStringLiteral("choose %1.").arg(JoinChoices(choices)) : otherwise;
     for (QString &choice : meant)
         choice = u'\'' + choice + u'\'';
     return QStringLiteral("did you mean %1?").arg(JoinChoices(meant));

@@ -16,13 +16,11 @@ qsizetype FindChoice(const QString &text, const QStringList &choices);
 /// The choices of which text is a close misspelling, the closest only; none when it is close to none.
 QStringList CloseChoices(const QString &text, const QStringList &choices);
 
-/// The choices text may mean: its closest misspellings, or else the few choices that hold it in any case ("bolt":
-/// Ice Bolt and Lightning Bolt), as the window's lists offer them; none when it means none.
-QStringList MeantChoices(const QString &text, const QStringList &choices);
-
 /// What to tell someone whose text names no choice: "did you mean 'A'?" ('A' or 'B', 'A', 'B' or 'C' when it may
-/// mean several) for the choices it may mean, otherwise "choose A, B or C."
-QString SuggestChoice(const QString &text, const QStringList &choices);
+/// mean several) for its closest misspellings, or else for the few choices that hold it in any case ("bolt": Ice Bolt
+/// and Lightning Bolt), as the window's lists offer them; when it means none, otherwise, or "choose A, B or C." when
+/// otherwise is empty.
+QString SuggestChoice(const QString &text, const QStringList &choices, const QString &otherwise = {});
 
 /// The choices as a sentence ends them: "A, B or C".
 QString JoinChoices(const QStringList &choices);

@@ -93,12 +93,10 @@ void CommandReader::Choice(const QString &option, const QStringList &choices, st
         field = choices[index].toStdString();
         return;
     }
-    const bool meant = !MeantChoices(text, choices).isEmpty();
-    const QString suggestion =
-        meant || listedBy.isEmpty()
-            ? SuggestChoice(text, choices)
-            : QStringLiteral("'%1 %2' lists them.").arg(QCoreApplication::applicationName(), listedBy);
-    Fault = QStringLiteral("--%1: '%2' is not a choice; %3").arg(option, text, suggestion);
+    const QString listed =
+        listedBy.isEmpty() ? QString()
+                           : QStringLiteral("'%1 %2' lists them.").arg(QCoreApplication::applicationName(), listedBy);
+    Fault = QStringLiteral("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices, listed));
 }
 
 std::vector<bool> CommandReader::Choices(const QString &option, const QStringList &choices)
