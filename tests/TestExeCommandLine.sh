@@ -18,6 +18,8 @@ if [ ! -x "$linux_program" ]; then
     echo "The Linux program $linux_program is missing: cmake --preset dev && cmake --build --preset dev" >&2
     exit 1
 fi
+# Once the Wine server of the test before has ended: tests/RunUnderWine.sh says why.
+"${wine%64}server64" -w
 
 # verdict NAME GOT EXPECTED
 verdict() {

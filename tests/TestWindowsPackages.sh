@@ -16,6 +16,8 @@ machine_environment='HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Envir
 passed=0 failed=0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# Once the Wine server of the test before has ended: tests/RunUnderWine.sh says why.
+"$wineserver" -w
 
 check() {
     if [[ $2 == "$3" ]]; then
