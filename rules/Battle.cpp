@@ -2,6 +2,8 @@
 
 #include "rules/BattleArithmetic.h"
 #include "rules/Creatures.h"
+#include "rules/GameNames.h"
+#include "rules/Phrase.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +20,25 @@ constexpr std::string_view Specialties[] = {"None", "Offense", "Archery", "Armor
 constexpr std::string_view StackSpells[] = {"Bless",          "Curse",      "Bloodlust", "Precision",
                                             "Weakness",       "Stone Skin", "Prayer",    "Frenzy",
                                             "Disrupting Ray", "Shield",     "Air Shield"};
+// Their names, and the Orb of Vulnerability's, in each language as Russian, Polish, German, French, Chinese, then
+// other editions' names.
+constexpr GameName StackSpellNameRows[] = {
+    {"Bless", {"", "", "", "", "圣灵佑佐"}, {"", "", "", "", "祝福"}},
+    {"Curse", {"", "", "", "", "恶咒附身"}, {"", "", "", "", "诅咒"}},
+    {"Bloodlust", {"", "", "", "", "嗜血奇术"}, {"", "", "", "", "嗜血"}},
+    {"Precision", {"", "", "", "", "百发百中"}, {"", "", "", "", "精准"}},
+    {"Weakness", {"", "", "", "", "虚弱无力"}, {"", "", "", "", "虚弱"}},
+    {"Stone Skin", {"", "", "", "", "护体石肤"}, {"", "", "", "", "石肤术"}},
+    {"Prayer", {"", "", "", "", "祈祷"}},
+    {"Frenzy", {"", "", "", "", "孤注一掷"}},
+    {"Disrupting Ray", {"", "", "", "", "毁灭之光"}},
+    {"Shield", {"", "", "", "", "护体神盾"}},
+    {"Air Shield", {"", "", "", "", "大气神盾"}},
+};
+static_assert(std::size(StackSpellNameRows) == std::size(StackSpells));
+constexpr GameName BattleArtifactNameRows[] = {
+    {"Orb of Vulnerability", {"", "", "", "", "毁灭之球"}},
+};
 
 // The damage spells in the Spell Effect page's order, with their levels: a dragon is immune to those of its
 // level and below.
@@ -519,31 +540,15 @@ Range Kills(const Range &damage, int hp, int qty)
 
 // "Strike: 23 to 28 damage, 25 on average, killing 0 to 0 enemy creatures, 0 on average.", or "Strike: 625 damage,
 // killing 2 enemy creatures." for a single damage; written into one string as it grows.
-std::string SectionLine(std::string_view name, const Section &section, std::string_view whose)
+// The section's line: one, with its damage and kills, where the damage is one number; ranged, with the least,
+// average and greatest of each, where it is not.
+std::string SectionLine(const Section &section, std::string_view one, std::string_view ranged)
 {
-    std::string line;
-    line.reserve(128);
-    const auto number = [&line](std::int64_t value) { line += std::to_string(value); };
-    const auto range = [&](const Range &values) {
-        number(values.Least);
-        line += " to ";
-        number(values.Greatest);
-    };
-    line.append(name).append(": ");
-    if (section.Damage.Least == section.Damage.Greatest) {
-        number(section.Damage.Least);
-        line += " damage, killing ";
-        number(section.Kills.Least);
-        return line.append(" ").append(whose).append(".");
-    }
-    range(section.Damage);
-    line += " damage, ";
-    number(section.Damage.Average);
-    line += " on average, killing ";
-    range(section.Kills);
-    line.append(" ").append(whose).append(", ");
-    number(section.Kills.Average);
-    return line.append(" on average.");
+    const auto number = [](std::int64_t value) { return std::to_string(value); };
+    if (section.Damage.Least == section.Damage.Greatest)
+        return Phrase(one, {number(section.Damage.Least), number(section.Kills.Least)});
+    return Phrase(ranged, {number(section.Damage.Least), number(section.Damage.Greatest), number(section.Damage.Average),
+                           number(section.Kills.Least), number(section.Kills.Greatest), number(section.Kills.Average)});
 }
 
 const DamageSpell *FindDamageSpell(std::string_view name)
@@ -591,8 +596,7 @@ CalcOutcome SpellStrike(const BattleRequest &request, const Side &target, Workin
     const std::string immune = Immunity(creature, *spell, request.OrbOfVulnerability);
     if (!immune.empty()) {
         Record(working, [&] { return std::string(creature.Name) + ": " + immune; });
-        return CalcOutcome::Answer(
-            {"Immune: " + std::string(creature.Name) + " takes no damage from " + std::string(spell->Name) + "."});
+        return CalcOutcome::Answer({Phrase("Immune: %1 takes no damage from %2.", {creature.Name, spell->Name})});
     }
     std::int64_t damage = R::SpellDamageRange.Clamp(request.SpellDamage);
     Record(working, [=] { return "Spell damage: " + std::to_string(damage); });
@@ -615,11 +619,11 @@ CalcOutcome SpellStrike(const BattleRequest &request, const Side &target, Workin
         return "Kills: " + std::to_string(damage) + " ÷ " + std::to_string(target.HP) + " hit points → " +
                std::to_string(kills) + (kills == target.Qty ? ", the whole stack" : "");
     });
-    std::vector<std::string> lines{
-        SectionLine("Strike", {{damage, damage, damage}, {kills, kills, kills}}, "enemy creatures")};
+    std::vector<std::string> lines{Phrase("Strike: %1 damage, killing %2 enemy creatures.",
+                                          {std::to_string(damage), std::to_string(kills)})};
     if (abilities.MagicResistance > 0 && !request.OrbOfVulnerability)
-        lines.push_back("Magic resistance: a " + std::to_string(abilities.MagicResistance) + " % chance that " +
-                        std::string(creature.Name) + " takes no damage.");
+        lines.push_back(Phrase("Magic resistance: a %1 % chance that %2 takes no damage.",
+                               {std::to_string(abilities.MagicResistance), creature.Name}));
     return CalcOutcome::Answer(std::move(lines));
 }
 
@@ -641,7 +645,7 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const Side &attacker, c
     const CreatureAbilities &own = attacker.Creature->Abilities;
     const bool ranged = request.Strike == "Ranged";
     if (ranged && !own.Shooter)
-        return CalcOutcome::Ask(std::string(attacker.Creature->Name) + " cannot shoot.");
+        return CalcOutcome::Ask(Phrase("%1 cannot shoot.", {attacker.Creature->Name}));
     StrikeSetting setting;
     setting.Way = ranged ? Reach::Ranged : Reach::Melee;
     setting.Hexes = R::HexesRange.Clamp(request.Hexes);
@@ -670,7 +674,9 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const Side &attacker, c
     courses[2].StrikeKills = strike.Kills.Greatest;
     std::vector<std::string> lines;
     lines.reserve(4); // the strike, a Death Blow, the retaliation or why none, a second strike
-    lines.push_back(SectionLine("Strike", strike, "enemy creatures"));
+    lines.push_back(SectionLine(strike, "Strike: %1 damage, killing %2 enemy creatures.",
+                                "Strike: %1 to %2 damage, %3 on average, killing %4 to %5 enemy creatures, %6 on "
+                                "average."));
 
     if (own.DeathBlow) {
         StrikeSetting deathBlow = setting;
@@ -679,20 +685,22 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const Side &attacker, c
         const Held held =
             StackStrike(Prepare(attacker, defender, deathBlow, working), attacker.Qty, working, {"Death Blow"});
         const Range damage = Damages(held, working, {"Death Blow"});
-        lines.push_back(SectionLine("Death Blow (one strike in five)",
-                                    {damage, Kills(damage, defender.HP, defender.Qty)}, "enemy creatures"));
+        lines.push_back(SectionLine({damage, Kills(damage, defender.HP, defender.Qty)},
+                                    "Death Blow (one strike in five): %1 damage, killing %2 enemy creatures.",
+                                    "Death Blow (one strike in five): %1 to %2 damage, %3 on average, killing %4 "
+                                    "to %5 enemy creatures, %6 on average."));
     }
 
     // The target answers a blow hand to hand, with what is left of it, unless it cannot.
     std::string silence;
     if (ranged)
-        silence = "a shot is not answered";
+        silence = Phrase("No retaliation: a shot is not answered.", {});
     else if (own.NoRetaliation)
-        silence = std::string(attacker.Creature->Name) + " strikes without retaliation";
+        silence = Phrase("No retaliation: %1 strikes without retaliation.", {attacker.Creature->Name});
     else if (request.DefPetrified)
-        silence = "a petrified stack does not answer";
+        silence = Phrase("No retaliation: a petrified stack does not answer.", {});
     else if (courses[0].StrikeKills == defender.Qty)
-        silence = "the enemy stack is destroyed";
+        silence = Phrase("No retaliation: the enemy stack is destroyed.", {});
     const bool answers = silence.empty();
     if (answers) {
         // Hand to hand, where it stands: no hexes travelled.
@@ -714,7 +722,9 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const Side &attacker, c
         Section result;
         result.Damage = {courses[2].AnswerDamage, courses[1].AnswerDamage, courses[0].AnswerDamage};
         result.Kills = {courses[2].AnswerKills, courses[1].AnswerKills, courses[0].AnswerKills};
-        lines.push_back(SectionLine("Retaliation", result, "of your creatures"));
+        lines.push_back(SectionLine(result, "Retaliation: %1 damage, killing %2 of your creatures.",
+                                    "Retaliation: %1 to %2 damage, %3 on average, killing %4 to %5 of your "
+                                    "creatures, %6 on average."));
     }
 
     // A shooter that shoots twice strikes once hand to hand; there is no second strike at a stack the least strike
@@ -752,13 +762,14 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const Side &attacker, c
         // The greatest strike may leave nothing to strike again: the damage's least and greatest are the courses'.
         const auto [fewest, most] =
             std::minmax({courses[0].SecondDamage, courses[1].SecondDamage, courses[2].SecondDamage});
-        lines.push_back(SectionLine("Second strike",
-                                    {{fewest, courses[1].SecondDamage, most},
+        lines.push_back(SectionLine({{fewest, courses[1].SecondDamage, most},
                                      {courses[0].SecondKills, courses[1].SecondKills, courses[2].SecondKills}},
-                                    "enemy creatures in all"));
+                                    "Second strike: %1 damage, killing %2 enemy creatures in all.",
+                                    "Second strike: %1 to %2 damage, %3 on average, killing %4 to %5 enemy creatures "
+                                    "in all, %6 on average."));
     }
     if (!answers)
-        lines.push_back("No retaliation: " + silence + ".");
+        lines.push_back(silence);
     return CalcOutcome::Answer(std::move(lines));
 }
 
@@ -849,4 +860,14 @@ CalcOutcome CalculateBattle(const BattleRequest &request, Working *working)
     if (attacker.MinDmg > attacker.MaxDmg || defender.MinDmg > defender.MaxDmg)
         return CalcOutcome::Ask("Minimum damage must be lower than the maximum damage.");
     return CreatureStrike(request, attacker, defender, working);
+}
+
+std::span<const GameName> StackSpellNameTable()
+{
+    return StackSpellNameRows;
+}
+
+std::span<const GameName> BattleArtifactNameTable()
+{
+    return BattleArtifactNameRows;
 }

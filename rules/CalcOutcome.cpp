@@ -1,8 +1,27 @@
 #include "rules/CalcOutcome.h"
 
 #include "rules/DecimalText.h"
+#include "rules/GameNames.h"
 
 #include <cmath>
+
+namespace {
+
+// The levels' names in each language, as Russian, Polish, German, French, Chinese, then other editions' names.
+constexpr GameName LevelNameRows[] = {
+    {"None", {"", "", "", "", ""}, {"", "", "", "", "-"}},
+    {"Basic", {"", "", "", "Novice", "初级"}, {"", "", "", "Basique | Base", "基础"}},
+    {"Advanced", {"", "", "", "Disciple", "中级"}, {"", "", "", "Avancé | Expérimenté", "进阶"}},
+    {"Expert", {"", "", "", "Maître", "高级"}, {"", "", "", "Expert", "专家"}},
+};
+static_assert(std::size(LevelNameRows) == std::size(SkillLevelNames));
+
+} // namespace
+
+std::span<const GameName> LevelNameTable()
+{
+    return LevelNameRows;
+}
 
 std::string RenderWhole(double value)
 {

@@ -1,13 +1,29 @@
 #include "rules/Creatures.h"
 
+#include "rules/GameNames.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace {
 
 constexpr std::array<std::string_view, 10> Towns = {"Castle",  "Rampart",    "Tower",    "Inferno", "Necropolis",
                                                     "Dungeon", "Stronghold", "Fortress", "Conflux", "Neutral"};
+
+// The towns' names as the creature table's headings, in each language as Russian, Polish, German, French, Chinese.
+constexpr GameName TownNameRows[] = {
+    {"Castle", {"", "", "", "Château", "城堡"}, {"", "", "", "", "人族"}},
+    {"Rampart", {"", "", "", "Rempart", "壁垒"}, {"", "", "", "", "精灵族"}},
+    {"Tower", {"", "", "", "Tour", "塔楼"}, {"", "", "", "Tour d'Ivoire", "学院"}},
+    {"Inferno", {"", "", "", "Hadès", "地狱"}, {"", "", "", "Inferno", ""}},
+    {"Necropolis", {"", "", "", "Nécropole", "墓园"}, {"", "", "", "", "墓地 | 亡灵"}},
+    {"Dungeon", {"", "", "", "Donjon", "地下城"}, {"", "", "", "", "地牢"}},
+    {"Stronghold", {"", "", "", "Bastion", "据点"}, {"", "", "", "Citadelle", "野蛮人"}},
+    {"Fortress", {"", "", "", "Forteresse", "要塞"}},
+    {"Conflux", {"", "", "", "", "元素城"}, {"", "", "", "Confluent", "元素 | 元素城堡"}},
+    {"Neutral", {"", "", "", "", "中立"}, {"", "", "", "", "中立生物 | 中立兵种"}},
+};
+static_assert(std::size(TownNameRows) == std::size(Towns));
 
 // Name, town, level, upgrade, attack, defence, minimum and maximum damage, hit points: the figures of the complete
 // edition of the game, each checked against public tables of its statistics.
@@ -219,6 +235,153 @@ constexpr CreatureRow CreatureTable[] = {
     {"Azure Dragon", Town::Neutral, 7, false, 50, 50, 70, 80, 1000, {.SpellImmunity = 3}},
 };
 
+// Each creature's name in the editions of each language: Russian, Polish, German, French, Chinese; then the names
+// other editions or translations in wide use give it. The rows are the creature table's, in its order.
+constexpr GameName CreatureNameRows[] = {
+    {"Pikeman", {"", "", "", "Lancier", "枪兵"}, {"", "", "", "Piquier", "长枪兵"}},
+    {"Halberdier", {"", "", "", "Hallebardier", "戟兵"}, {"", "", "", "", "长戟兵"}},
+    {"Archer", {"", "", "", "Archer", "弓箭手"}, {"", "", "", "", "弓箭兵 | 弩手"}},
+    {"Marksman", {"", "", "", "Arbalétrier", "神射手"}, {"", "", "", "Grand arbalétrier | Tireur d'élite", ""}},
+    {"Griffin", {"", "", "", "Griffon", "狮鹫"}},
+    {"Royal Griffin", {"", "", "", "Griffon royal", "皇家狮鹫"}},
+    {"Swordsman", {"", "", "", "Spadassin", "剑士"}, {"", "", "", "Épéiste", "剑客"}},
+    {"Crusader", {"", "", "", "Paladin", "十字军"}, {"", "", "", "Croisé", "十字军战士"}},
+    {"Monk", {"", "", "", "Moine", "僧侣"}, {"", "", "", "", "修道士"}},
+    {"Zealot", {"", "", "", "Zélote", "祭司"}, {"", "", "", "", "狂热者 | 狂热修道士"}},
+    {"Cavalier", {"", "", "", "Cavalier", "骑兵"}, {"", "", "", "", "骑士"}},
+    {"Champion", {"", "", "", "Champion", "骑士"}, {"", "", "", "", "冠军骑士 | 冠军"}},
+    {"Angel", {"", "", "", "Ange", "天使"}},
+    {"Archangel", {"", "", "", "Archange", "大天使"}},
+    {"Centaur", {"", "", "", "", "半人马"}, {"", "", "", "", "人马"}},
+    {"Centaur Captain", {"", "", "", "Capitaine centaure", "半人马首领"}, {"", "", "", "", "半人马队长"}},
+    {"Dwarf", {"", "", "", "", "矮人"}},
+    {"Battle Dwarf", {"", "", "", "Nain guerrier", "战斗矮人"}, {"", "", "", "Nain de combat", ""}},
+    {"Wood Elf", {"", "", "", "", "木精灵"}, {"", "", "", "Elfe sylvestre | Elfe des bois", ""}},
+    {"Grand Elf", {"", "", "", "Grand elfe", "大精灵"}},
+    {"Pegasus", {"", "", "", "", "飞马"}},
+    {"Silver Pegasus", {"", "", "", "Pégase d'argent", "银飞马"}, {"", "", "", "", "银色飞马"}},
+    {"Dendroid Guard", {"", "", "", "", "枯木卫士"}, {"", "", "", "Gardien dendroïde | Dendroïde", "树精 | 树人"}},
+    {"Dendroid Soldier", {"", "", "", "Soldat sylvanien", "枯木战士"}, {"", "", "", "Soldat dendroïde", ""}},
+    {"Unicorn", {"", "", "", "", "独角兽"}},
+    {"War Unicorn", {"", "", "", "Licorne de guerre", "独角神兽"}, {"", "", "", "", "战斗独角兽"}},
+    {"Green Dragon", {"", "", "", "Dragon vert", "绿龙"}},
+    {"Gold Dragon", {"", "", "", "Dragon d'or", "金龙"}},
+    {"Gremlin", {"", "", "", "", "小妖精"}, {"", "", "", "Gremlin", ""}},
+    {"Master Gremlin", {"", "", "", "Maître lutin", "大妖精"}, {"", "", "", "Maître gremlin", ""}},
+    {"Stone Gargoyle", {"", "", "", "", "石像鬼"}, {"", "", "", "Gargouille", ""}},
+    {"Obsidian Gargoyle", {"", "", "", "Gargouille d'obsidienne", "石像怪"}},
+    {"Stone Golem", {"", "", "", "", "石人"}, {"", "", "", "", "石魔像"}},
+    {"Iron Golem", {"", "", "", "Golem de fer", "铁人"}, {"", "", "", "", "铁魔像"}},
+    {"Mage", {"", "", "", "", "法师"}},
+    {"Arch Mage", {"", "", "", "Archimage", "大法师"}},
+    {"Genie", {"", "", "", "Génie", "神怪"}, {"", "", "", "", "神灯"}},
+    {"Master Genie", {"", "", "", "", "神怪主"}, {"", "", "", "Génie", "神灯主"}},
+    {"Naga", {"", "", "", "", "蛇女"}, {"", "", "", "", "娜迦"}},
+    {"Naga Queen", {"", "", "", "Reine naga", "蛇妖"}, {"", "", "", "", "娜迦女王"}},
+    {"Giant", {"", "", "", "", "巨人"}},
+    {"Titan", {"", "", "", "Titan", "泰坦巨人"}, {"", "", "", "", "泰坦"}},
+    {"Imp", {"", "", "", "", "小怪物"}, {"", "", "", "Lutin", "小恶魔"}},
+    {"Familiar", {"", "", "", "Familier", "怪物"}},
+    {"Gog", {"", "", "", "", "歌革"}},
+    {"Magog", {"", "", "", "Magog", "玛各"}},
+    {"Hell Hound", {"", "", "", "", "地狱猎犬"}, {"", "", "", "Chien des enfers", ""}},
+    {"Cerberus", {"", "", "", "Cerbère", "三首猎犬"}, {"", "", "", "", "地狱三首犬 | 三头犬"}},
+    {"Demon", {"", "", "", "", "恶鬼"}},
+    {"Horned Demon", {"", "", "", "Démon cornu", "长角恶鬼"}},
+    {"Pit Fiend", {"", "", "", "", "邪神"}, {"", "", "", "Suppôt du Tartare", ""}},
+    {"Pit Lord", {"", "", "", "Seigneur des abîmes", "邪神王"}},
+    {"Efreet", {"", "", "", "Efrit", "火精灵"}, {"", "", "", "Éfrit | Effrit", ""}},
+    {"Efreet Sultan", {"", "", "", "Sultan éfrit", "烈火精灵"}, {"", "", "", "Sultan efrit", ""}},
+    {"Devil", {"", "", "", "Diable", "恶魔"}},
+    {"Arch Devil", {"", "", "", "Archidiable", "大恶魔"}},
+    {"Skeleton", {"", "", "", "", "骷髅兵"}, {"", "", "", "", "骷髅"}},
+    {"Skeleton Warrior", {"", "", "", "Guerrier squelette", "骷髅勇士"}, {"", "", "", "Squelette guerrier", ""}},
+    {"Walking Dead", {"", "", "", "", "行尸"}, {"", "", "", "Mort ambulant", ""}},
+    {"Zombie", {"", "", "", "Zombie", "僵尸"}},
+    {"Wight", {"", "", "", "", "幽灵"}, {"", "", "", "Nécrophage | Spectre", ""}},
+    {"Wraith", {"", "", "", "Spectre", "阴魂"}},
+    {"Vampire", {"", "", "", "Vampire", "吸血鬼"}},
+    {"Vampire Lord", {"", "", "", "Seigneur vampire", "吸血鬼王"}},
+    {"Lich", {"", "", "", "Liche", "尸巫"}},
+    {"Power Lich", {"", "", "", "Grande liche", "尸巫王"}, {"", "", "", "Liche suprême", ""}},
+    {"Black Knight", {"", "", "", "", "暗黑骑士"}, {"", "", "", "", "黑骑士"}},
+    {"Dread Knight", {"", "", "", "Chevalier de l'effroi", "恐怖骑士"}},
+    {"Bone Dragon", {"", "", "", "", "骨龙"}, {"", "", "", "Dragon-os", ""}},
+    {"Ghost Dragon", {"", "", "", "Dragon fantôme", "鬼龙"}},
+    {"Troglodyte", {"", "", "", "", "洞穴人"}},
+    {"Infernal Troglodyte", {"", "", "", "Troglodyte infernal", "地狱洞穴人"}},
+    {"Harpy", {"", "", "", "Harpie", "鹰身女妖"}},
+    {"Harpy Hag", {"", "", "", "Harpie sinistre", "鹰身女巫"}},
+    {"Beholder", {"", "", "", "", "邪眼"}, {"", "", "", "Observateur", "斜眼 | 眼魔"}},
+    {"Evil Eye", {"", "", "", "Œil démoniaque", "毒眼"}, {"", "", "", "Yeux démoniaques | Mauvais œil", ""}},
+    {"Medusa", {"", "", "", "", "美杜莎"}},
+    {"Medusa Queen", {"", "", "", "Reine méduse", "美杜莎女王"}},
+    {"Minotaur", {"", "", "", "Minotaure", "牛头怪"}},
+    {"Minotaur King", {"", "", "", "Roi minotaure", "牛头王"}},
+    {"Manticore", {"", "", "", "", "蝎狮"}, {"", "", "", "", "狮蝎"}},
+    {"Scorpicore", {"", "", "", "Scorpicore", "毒蝎狮"}, {"", "", "", "", "毒狮蝎"}},
+    {"Red Dragon", {"", "", "", "", "赤龙"}, {"", "", "", "", "红龙"}},
+    {"Black Dragon", {"", "", "", "Dragon noir", "黑龙"}},
+    {"Goblin", {"", "", "", "", "大耳怪"}, {"", "", "", "", "地精 | 哥布林"}},
+    {"Hobgoblin", {"", "", "", "Hobgobelin", "大耳怪王"}},
+    {"Wolf Rider", {"", "", "", "", "恶狼骑士"}, {"", "", "", "Loup chevaucheur", "狼骑兵 | 狼骑士"}},
+    {"Wolf Raider", {"", "", "", "Pillard", "恶狼斗士"}, {"", "", "", "Pillard sur loup", ""}},
+    {"Orc", {"", "", "", "", "半兽人"}, {"", "", "", "", "兽人"}},
+    {"Orc Chieftain", {"", "", "", "Chef orque", "半兽人首领"}, {"", "", "", "", "半兽人酋长"}},
+    {"Ogre", {"", "", "", "", "食人魔"}},
+    {"Ogre Mage", {"", "", "", "Ogre mage", "食人魔王"}},
+    {"Roc", {"", "", "", "", "大雕"}, {"", "", "", "Rock", ""}},
+    {"Thunderbird", {"", "", "", "Roc foudroyant", "雷鸟"}, {"", "", "", "Oiseau-tonnerre", ""}},
+    {"Cyclops", {"", "", "", "", "独眼巨人"}},
+    {"Cyclops King", {"", "", "", "Roi cyclope", "独眼王"}},
+    {"Behemoth", {"", "", "", "", "比蒙"}},
+    {"Ancient Behemoth", {"", "", "", "Béhémoth royal", "比蒙巨兽"}, {"", "", "", "Béhémoth ancien", "远古比蒙 | 远古巨兽"}},
+    {"Gnoll", {"", "", "", "", "狼人"}, {"", "", "", "", "豺狼人"}},
+    {"Gnoll Marauder", {"", "", "", "Gnoll maraudeur", "大狼人"}},
+    {"Lizardman", {"", "", "", "", "蜥蜴人"}, {"", "", "", "Homme lézard", ""}},
+    {"Lizard Warrior", {"", "", "", "Guerrier lézard", "蜥蜴勇士"}},
+    {"Serpent Fly", {"", "", "", "", "毒蝇"}, {"", "", "", "Guêpe serpent", ""}},
+    {"Dragon Fly", {"", "", "", "Guêpe dragon", "龙蝇"}, {"", "", "", "Libellule", ""}},
+    {"Basilisk", {"", "", "", "", "蜥蜴"}, {"", "", "", "", "蛇蜥 | 石化蜥蜴"}},
+    {"Greater Basilisk", {"", "", "", "Grand basilic", "巨蜥"}},
+    {"Gorgon", {"", "", "", "", "野牛"}, {"", "", "", "", "蛇皮兽 | 蛇皮牛"}},
+    {"Mighty Gorgon", {"", "", "", "Grande gorgone", "蛮牛"}, {"", "", "", "Gorgone puissante", ""}},
+    {"Wyvern", {"", "", "", "", "飞龙"}, {"", "", "", "Vouivre", ""}},
+    {"Wyvern Monarch", {"", "", "", "Monarque wyverne", "飞龙王"}},
+    {"Hydra", {"", "", "", "", "九头怪"}, {"", "", "", "", "九头蛇"}},
+    {"Chaos Hydra", {"", "", "", "Pyrohydre", "终极九头怪"}, {"", "", "", "Hydre du chaos", "混沌九头蛇"}},
+    {"Pixie", {"", "", "", "", "小精灵"}, {"", "", "", "Pixie", ""}},
+    {"Sprite", {"", "", "", "", "精灵"}, {"", "", "", "Lutin", "妖精"}},
+    {"Air Elemental", {"", "", "", "", "气元素"}, {"", "", "", "Élémentaire de l'air", "风元素"}},
+    {"Storm Elemental", {"", "", "", "", "雷元素"}, {"", "", "", "", "风暴元素"}},
+    {"Water Elemental", {"", "", "", "", "水元素"}, {"", "", "", "Élémentaire de l'eau", ""}},
+    {"Ice Elemental", {"", "", "", "", "冰元素"}},
+    {"Fire Elemental", {"", "", "", "", "火元素"}, {"", "", "", "Élémentaire du feu", ""}},
+    {"Energy Elemental", {"", "", "", "", "烈火元素"}, {"", "", "", "", "能量元素"}},
+    {"Earth Elemental", {"", "", "", "", "土元素"}, {"", "", "", "Élémentaire de la terre", ""}},
+    {"Magma Elemental", {"", "", "", "", "石元素"}, {"", "", "", "", "岩浆元素"}},
+    {"Psychic Elemental", {"", "", "", "", "精神元素"}, {"", "", "", "", "心灵元素"}},
+    {"Magic Elemental", {"", "", "", "", "魔法元素"}, {"", "", "", "Élémentaire de magie", ""}},
+    {"Firebird", {"", "", "", "", "火鸟"}},
+    {"Phoenix", {"", "", "", "", "凤凰"}, {"", "", "", "Phoenix", ""}},
+    {"Peasant", {"", "", "", "", "农民"}},
+    {"Halfling", {"", "", "", "", "投石矮人"}, {"", "", "", "Hobbit | Petite-personne", "半身人"}},
+    {"Boar", {"", "", "", "", "野猪"}},
+    {"Rogue", {"", "", "", "", "盗贼"}, {"", "", "", "Brigand | Vaurien", ""}},
+    {"Mummy", {"", "", "", "", "木乃伊"}},
+    {"Nomad", {"", "", "", "", "游牧民"}},
+    {"Sharpshooter", {"", "", "", "", "幻影射手"}, {"", "", "", "", "神射手(非城堡)"}},
+    {"Troll", {"", "", "", "", "恶鬼"}, {"", "", "", "", "巨魔"}},
+    {"Gold Golem", {"", "", "", "", "金人"}, {"", "", "", "", "黄金魔像"}},
+    {"Diamond Golem", {"", "", "", "", "钻石人"}, {"", "", "", "", "钻石魔像"}},
+    {"Enchanter", {"", "", "", "", "魔幻法师"}},
+    {"Faerie Dragon", {"", "", "", "", "紫龙"}, {"", "", "", "Dragon des fées", "仙女龙 | 妖精龙"}},
+    {"Rust Dragon", {"", "", "", "", "毒龙"}, {"", "", "", "", "锈龙"}},
+    {"Crystal Dragon", {"", "", "", "", "水晶龙"}},
+    {"Azure Dragon", {"", "", "", "", "圣龙"}, {"", "", "", "Dragon d'azur", "天蓝龙 | 蓝龙"}},
+};
+static_assert(std::size(CreatureNameRows) == std::size(CreatureTable));
+
 // Hatred goes both ways: each side's creatures deal 50 % more to the other side's.
 struct Hatred
 {
@@ -265,16 +428,9 @@ bool Lists(std::span<const std::string_view> names, std::string_view name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-char Folded(char c)
+const GameName &NamesOf(const CreatureRow &creature)
 {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-// Whether text lies within name, compared without regard to case.
-bool Holds(std::string_view name, std::string_view text)
-{
-    return std::search(name.begin(), name.end(), text.begin(), text.end(),
-                       [](char a, char b) { return Folded(a) == Folded(b); }) != name.end();
+    return CreatureNameRows[static_cast<std::size_t>(&creature - CreatureTable)];
 }
 
 } // namespace
@@ -299,12 +455,44 @@ std::string LevelText(const CreatureRow &creature)
     return std::to_string(creature.Level) + (creature.Upgraded ? "+" : "");
 }
 
-const CreatureRow *FindCreature(std::string_view name)
+std::span<const GameName> CreatureNameTable()
 {
-    const auto found = std::find_if(std::begin(CreatureTable), std::end(CreatureTable), [name](const CreatureRow &row) {
-        return row.Name.size() == name.size() && Holds(row.Name, name);
-    });
-    return found == std::end(CreatureTable) ? nullptr : found;
+    return CreatureNameRows;
+}
+
+std::span<const GameName> TownNameTable()
+{
+    return TownNameRows;
+}
+
+std::string_view CreatureName(const CreatureRow &creature, Language language)
+{
+    return NamesOf(creature).In(language);
+}
+
+const CreatureRow *FindCreature(std::string_view name, Language language)
+{
+    const std::vector<const CreatureRow *> named = CreaturesNamed(name, language);
+    return named.empty() ? nullptr : named.front();
+}
+
+std::vector<const CreatureRow *> CreaturesNamed(std::string_view name, Language language)
+{
+    const std::string folded = Folded(name);
+    std::vector<const CreatureRow *> named;
+    for (const CreatureRow &row : CreatureTable) {
+        const GameName &names = NamesOf(row);
+        if (Folded(names.English) == folded || Folded(names.In(language)) == folded)
+            named.push_back(&row);
+    }
+    // Another edition's name is taken only where no shown name is the text.
+    if (named.empty()) {
+        for (const CreatureRow &row : CreatureTable) {
+            if (IsAlsoName(NamesOf(row), language, folded))
+                named.push_back(&row);
+        }
+    }
+    return named;
 }
 
 bool Hates(const CreatureRow &attacker, const CreatureRow &target)
@@ -324,11 +512,11 @@ int SpellDamagePercent(const CreatureRow &creature, std::string_view spell)
     return 100;
 }
 
-std::vector<const CreatureRow *> CreaturesMatching(std::string_view text)
+std::vector<const CreatureRow *> CreaturesMatching(std::string_view text, Language language)
 {
     std::vector<const CreatureRow *> matching;
     for (const CreatureRow &row : CreatureTable) {
-        if (Holds(row.Name, text))
+        if (NameHolds(NamesOf(row), language, text))
             matching.push_back(&row);
     }
     return matching;

@@ -2,6 +2,8 @@
 // one creature and its hit points, by town and level in the game's own order.
 #pragma once
 
+#include "rules/Language.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,8 +64,16 @@ std::vector<std::string_view> TownNames();
 /// "7" for a basic creature, "7+" for an upgrade.
 std::string LevelText(const CreatureRow &creature);
 
-/// The creature of that name, in any case; none for a name outside the table.
-const CreatureRow *FindCreature(std::string_view name);
+/// The creature's name as the edition in language prints it.
+std::string_view CreatureName(const CreatureRow &creature, Language language);
+
+/// The creature of that name, in English or in language (another edition's name too), in any case; none for a name
+/// outside the table. Where an edition gives two creatures the name, the first in the table's order.
+const CreatureRow *FindCreature(std::string_view name, Language language = Language::English);
+
+/// Every creature of that name, as FindCreature takes it: more than one where an edition gives two creatures one
+/// name.
+std::vector<const CreatureRow *> CreaturesNamed(std::string_view name, Language language);
 
 /// Whether the first creature hates the second: its strikes deal 50 % more.
 bool Hates(const CreatureRow &attacker, const CreatureRow &target);
@@ -74,5 +84,5 @@ bool Hates(const CreatureRow &attacker, const CreatureRow &target);
 int SpellDamagePercent(const CreatureRow &creature, std::string_view spell);
 
 /// The creatures whose names hold text anywhere, in any case, in the table's order: "dragon" gives every dragon.
-/// An empty text holds in every name.
-std::vector<const CreatureRow *> CreaturesMatching(std::string_view text);
+/// The names are the English and language's (another edition's too). An empty text holds in every name.
+std::vector<const CreatureRow *> CreaturesMatching(std::string_view text, Language language = Language::English);

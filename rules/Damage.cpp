@@ -1,6 +1,7 @@
 #include "rules/Damage.h"
 
 #include "rules/Extended.h"
+#include "rules/Phrase.h"
 
 #include <cstdint>
 #include <string>
@@ -40,11 +41,10 @@ std::string Kills(std::string_view which, double damage, int hitPoints, Working 
     return std::to_string(kills);
 }
 
-// lead + damage + " damage, killing " + kills + " enemy creatures" + end
-std::string DamageLine(std::string_view lead, double damage, const std::string &kills, std::string_view end)
+// The line of text with the damage and the kills put in.
+std::string DamageLine(std::string_view text, double damage, const std::string &kills)
 {
-    return std::string(lead) + RenderWhole(damage) + " damage, killing " + kills + " enemy creatures" +
-           std::string(end);
+    return Phrase(text, {RenderWhole(damage), kills});
 }
 
 } // namespace
@@ -98,7 +98,7 @@ CalcOutcome CalculateDamage(const DamageRequest &request, Working *working)
     if (minDmg == maxDmg) {
         const double total = StackDamage("Damage", factor, minDmg, quantity, working);
         const std::string kills = Kills("Kills", total, hitPoints, working);
-        return CalcOutcome::Answer({DamageLine("The attacking stack will cause ", total, kills, ".")});
+        return CalcOutcome::Answer({DamageLine("The attacking stack will cause %1 damage, killing %2 enemy creatures.", total, kills)});
     }
     const double low = StackDamage("Minimum damage", factor, minDmg, quantity, working);
     const double high = StackDamage("Maximum damage", factor, maxDmg, quantity, working);
@@ -113,10 +113,13 @@ CalcOutcome CalculateDamage(const DamageRequest &request, Working *working)
     const std::string averageKills = Kills("Average kills", average, hitPoints, working);
     const std::string highKills = Kills("Maximum kills", high, hitPoints, working);
     return CalcOutcome::Answer({
-        DamageLine("Minimum damage: the attacking stack will cause ", low, lowKills, ";"),
+        DamageLine("Minimum damage: the attacking stack will cause %1 damage, killing %2 enemy creatures;", low,
+                   lowKills),
         "",
-        DamageLine("Average damage: the attacking stack will cause ", average, averageKills, ";"),
+        DamageLine("Average damage: the attacking stack will cause %1 damage, killing %2 enemy creatures;", average,
+                   averageKills),
         "",
-        DamageLine("Maximum damage: the attacking stack will cause ", high, highKills, "."),
+        DamageLine("Maximum damage: the attacking stack will cause %1 damage, killing %2 enemy creatures.", high,
+                   highKills),
     });
 }

@@ -1,6 +1,8 @@
 #include "rules/SkillEffect.h"
 
 #include "rules/Extended.h"
+#include "rules/GameNames.h"
+#include "rules/Phrase.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +26,24 @@ constexpr SkillRow Skills[] = {
     {"First Aid", std::nullopt},      {"Estates", {{125, 250, 500}}},    {"Learning", {{5, 10, 15}}},
     {"Resistance", {{5, 10, 20}}},
 };
+
+// The skills' names in each language, as Russian, Polish, German, French, Chinese, then other editions' names.
+constexpr GameName SkillNameRows[] = {
+    {"Armorer", {"", "", "", "", "防御术"}, {"", "", "", "Défense | Armurier", ""}},
+    {"Offense", {"", "", "", "", "进攻术"}, {"", "", "", "Offensive", ""}},
+    {"Logistics", {"", "", "", "Ravitaillement", "后勤学"}, {"", "", "", "Logistique", "后勤术"}},
+    {"Navigation", {"", "", "", "", "航海术"}},
+    {"Intelligence", {"", "", "", "Intelligence", "智力"}},
+    {"Sorcery", {"", "", "", "Sorcellerie", "魔力"}, {"", "", "", "Sorcelerie", ""}},
+    {"Necromancy", {"", "", "", "", "招魂术"}},
+    {"Archery", {"", "", "", "", "箭术"}, {"", "", "", "Archerie", ""}},
+    {"Eagle Eye", {"", "", "", "", "鹰眼术"}},
+    {"First Aid", {"", "", "", "", "急救术"}},
+    {"Estates", {"", "", "", "", "理财术"}, {"", "", "", "Finances | Propriétés", ""}},
+    {"Learning", {"", "", "", "", "学习能力"}, {"", "", "", "Apprentissage", ""}},
+    {"Resistance", {"", "", "", "", "抵抗力"}},
+};
+static_assert(std::size(SkillNameRows) == std::size(Skills));
 
 // The levels the page offers; "None" is not one of them.
 constexpr std::string_view SkLevels[] = {"Basic", "Advanced", "Expert"};
@@ -93,6 +113,11 @@ CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request, Working *wor
     });
     const std::string whole = RenderWhole(value);
     if (estates)
-        return CalcOutcome::Answer({"Your hero will add " + whole + " gold to your treasury every day."});
-    return CalcOutcome::Answer({"Overall skill effect is " + whole + "%."});
+        return CalcOutcome::Answer({Phrase("Your hero will add %1 gold to your treasury every day.", {whole})});
+    return CalcOutcome::Answer({Phrase("Overall skill effect is %1%.", {whole})});
+}
+
+std::span<const GameName> SkillNameTable()
+{
+    return SkillNameRows;
 }

@@ -1,6 +1,8 @@
 #include "rules/SpellEffect.h"
 
 #include "rules/Extended.h"
+#include "rules/GameNames.h"
+#include "rules/Phrase.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +69,47 @@ constexpr SchoolRow Schools[] = {
     {"Air Magic", &SpellEffectRequest::Air, "Orb of Firmament", &SpellEffectRequest::AirOrb},
     {"Earth Magic", &SpellEffectRequest::Earth, "Orb of Silt", &SpellEffectRequest::EarthOrb},
 };
+
+// The names of the spells, the schools and the orbs in each language, as Russian, Polish, German, French, Chinese,
+// then other editions' names; in the order of their tables.
+constexpr GameName SpellNameRows[] = {
+    {"Magic Arrow", {"", "", "", "", "魔法神箭"}, {"", "", "", "", "魔法箭"}},
+    {"Ice Bolt", {"", "", "", "", "霹雳寒冰"}, {"", "", "", "Trait de glace", "寒冰箭"}},
+    {"Lightning Bolt", {"", "", "", "", "霹雳闪电"}, {"", "", "", "Foudre", "闪电术"}},
+    {"Chain Lightning", {"", "", "", "", "连锁闪电"}},
+    {"Fireball", {"", "", "", "", "连珠火球"}, {"", "", "", "", "火球术"}},
+    {"Inferno", {"", "", "", "Hadès", "地狱"}, {"", "", "", "Inferno", ""}},
+    {"Armageddon", {"", "", "", "", "末日审判"}},
+    {"Implosion", {"", "", "", "", "雷鸣爆弹"}},
+    {"Destroy Undead", {"", "", "", "", "亡灵杀手"}},
+    {"Death Ripple", {"", "", "", "", "死亡波纹"}},
+    {"Fire Wall", {"", "", "", "", "烈火魔墙"}, {"", "", "", "", "火墙"}},
+    {"Hypnotise", {"", "", "", "", "蛊惑人心"}, {"", "", "", "Hypnotisme", "催眠"}},
+    {"Summon Air Elemental", {"", "", "", "", "召唤气元素"}},
+    {"Summon Water Elemental", {"", "", "", "", "召唤水元素"}},
+    {"Summon Fire Elemental", {"", "", "", "", "召唤火元素"}},
+    {"Summon Earth Elemental", {"", "", "", "", "召唤土元素"}},
+    {"Animate Dead", {"", "", "", "", "聚灵奇术"}},
+    {"Meteor Shower", {"", "", "", "", "流星火雨"}},
+    {"Resurrection", {"", "", "", "", "转世重生"}, {"", "", "", "", "复活术"}},
+    {"Land Mine", {"", "", "", "", "埋设地雷"}, {"", "", "", "", "地雷术"}},
+    {"Cure", {"", "", "", "", "疗伤"}},
+    {"Frost Ring", {"", "", "", "", "寒冰魔环"}},
+};
+static_assert(std::size(SpellNameRows) == std::size(Spells));
+constexpr GameName SchoolNameRows[] = {
+    {"Water Magic", {"", "", "", "", "水系魔法"}, {"", "", "", "", "水系"}},
+    {"Fire Magic", {"", "", "", "", "火系魔法"}, {"", "", "", "", "火系"}},
+    {"Air Magic", {"", "", "", "", "气系魔法"}, {"", "", "", "", "气系 | 风系魔法"}},
+    {"Earth Magic", {"", "", "", "", "土系魔法"}, {"", "", "", "", "土系"}},
+};
+constexpr GameName OrbNameRows[] = {
+    {"Orb of Driving Rain", {"", "", "", "", "水灵球"}, {"", "", "", "Orbe des pluies diluviennes", ""}},
+    {"Orb of Tempestuous Fire", {"", "", "", "", "火灵球"}, {"", "", "", "Orbe du feu tempétueux", ""}},
+    {"Orb of Firmament", {"", "", "", "", "气灵球"}},
+    {"Orb of Silt", {"", "", "", "", "土灵球"}, {"", "", "", "Orbe de vase", ""}},
+};
+static_assert(std::size(SchoolNameRows) == std::size(Schools) && std::size(OrbNameRows) == std::size(Schools));
 
 constexpr Extended One = Extended::FromInteger(1);
 constexpr Extended Point03 = Extended::Decimal(3, 100);
@@ -240,7 +283,7 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
             return "Elementals: " + std::to_string(coefficient) + " × " + std::to_string(heroSP) +
                    " spell power = " + std::to_string(elementals);
         });
-        return CalcOutcome::Answer({std::to_string(elementals) + " elementals"});
+        return CalcOutcome::Answer({Phrase("%1 elementals", {std::to_string(elementals)})});
     }
 
     const int base = spell->Coefficient * heroSP + spell->Addends[column];
@@ -250,7 +293,7 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
     });
     // Other-effect spells take none of the three factors: their specialty factor is computed for damage spells only.
     if (spell->Kind == SpellKind::OtherEffect)
-        return CalcOutcome::Answer({std::to_string(base) + " HP"});
+        return CalcOutcome::Answer({Phrase("%1 HP", {std::to_string(base)})});
 
     const double sorcery = SorceryFactor(request, working);
     double specialty = 1.0;
@@ -268,5 +311,20 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
         return "Product: " + std::to_string(base) + " × " + Digits(sorcery) + " × " + Digits(specialty) + " × " +
                Digits(orb) + " = " + HeldValue(product, value) + Truncation(value);
     });
-    return CalcOutcome::Answer({RenderWhole(value) + " HP"});
+    return CalcOutcome::Answer({Phrase("%1 HP", {RenderWhole(value)})});
+}
+
+std::span<const GameName> SpellNameTable()
+{
+    return SpellNameRows;
+}
+
+std::span<const GameName> SchoolNameTable()
+{
+    return SchoolNameRows;
+}
+
+std::span<const GameName> OrbNameTable()
+{
+    return OrbNameRows;
 }

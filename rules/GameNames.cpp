@@ -1,0 +1,143 @@
+#include "rules/GameNames.h"
+
+#include <algorithm>
+
+namespace {
+
+// The code point at text[at], stepping at past it; a broken sequence is taken a byte at a time.
+char32_t NextCodePoint(std::string_view text, std::size_t &at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length == 1 || at + length > text.size()) {
+        ++at;
+        return lead;
+    }
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t next = 1; next < length; ++next)
+        point = (point << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+    at += length;
+    return point;
+}
+
+void AppendUtf8(std::string &text, char32_t point)
+{
+    if (point < 0x80) {
+        text += static_cast<char>(point);
+    } else if (point < 0x800) {
+        text += static_cast<char>(0xC0 | (point >> 6));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        text += static_cast<char>(0xE0 | (point >> 12));
+        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (point >> 18));
+        text += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+// Lower case for the letters the names are written in. In Latin Extended-A the capitals are the even code points,
+// but for the runs from Ĺ to Ň and from Ź to Ž, where they are the odd ones.
+char32_t Lower(char32_t point)
+{
+    if ((point >= U'A' && point <= U'Z') || (point >= 0xC0 && point <= 0xDE && point != 0xD7))
+        return point + 0x20;
+    if (point >= 0x100 && point <= 0x17E && point != 0x130 && point != 0x131 && point != 0x138) {
+        const bool oddCapitals = (point >= 0x139 && point <= 0x148) || point >= 0x179;
+        return (point % 2 == 1) == oddCapitals ? point + 1 : point;
+    }
+    if (point == 0x178)
+        return 0xFF;
+    if (point >= 0x410 && point <= 0x42F)
+        return point + 0x20;
+    if (point >= 0x400 && point <= 0x40F)
+        point += 0x50;
+    return point == 0x451 ? 0x435 : point; // ё is written е as often as not
+}
+
+bool FoldedHolds(std::string_view name, const std::string &foldedText)
+{
+    return Folded(name).find(foldedText) != std::string::npos;
+}
+
+bool FoldedEquals(std::string_view name, std::string_view foldedText)
+{
+    return Folded(name) == foldedText;
+}
+
+// Each of the names in also, separated by "|" and the blanks about it.
+template <typename Visit> bool AnyAlso(std::string_view also, const Visit &visit)
+{
+    while (!also.empty()) {
+        const std::size_t bar = std::min(also.find('|'), also.size());
+        std::string_view one = also.substr(0, bar);
+        while (!one.empty() && one.front() == ' ')
+            one.remove_prefix(1);
+        while (!one.empty() && one.back() == ' ')
+            one.remove_suffix(1);
+        if (!one.empty() && visit(one))
+            return true;
+        also.remove_prefix(std::min(bar + 1, also.size()));
+    }
+    return false;
+}
+
+template <typename Visit> const GameName *FindName(const Visit &visit)
+{
+    for (const std::span<const GameName> table :
+         {CreatureNameTable(), TownNameTable(), SpellNameTable(), SchoolNameTable(), OrbNameTable(), SkillNameTable(),
+          StackSpellNameTable(), BattleArtifactNameTable(), LevelNameTable()}) {
+        const auto found = std::find_if(table.begin(), table.end(), visit);
+        if (found != table.end())
+            return &*found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::string Folded(std::string_view text)
+{
+    std::string folded;
+    folded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();)
+        AppendUtf8(folded, Lower(NextCodePoint(text, at)));
+    return folded;
+}
+
+std::string_view NameIn(Language language, std::string_view english)
+{
+    const GameName *name = FindName([english](const GameName &row) { return row.English == english; });
+    if (name == nullptr || name->In(language).empty())
+        return english;
+    return name->In(language);
+}
+
+std::string_view EnglishNameOf(Language language, std::string_view text)
+{
+    const std::string folded = Folded(text);
+    const auto named = [&](const GameName &row) {
+        return FoldedEquals(row.English, folded) || FoldedEquals(row.In(language), folded);
+    };
+    // A shown name wins over another edition's: one edition's name for one thing may be another's for another.
+    const GameName *name = FindName(named);
+    if (name == nullptr)
+        name = FindName([&](const GameName &row) { return IsAlsoName(row, language, folded); });
+    return name == nullptr ? std::string_view{} : name->English;
+}
+
+bool IsAlsoName(const GameName &name, Language language, std::string_view folded)
+{
+    return AnyAlso(name.AlsoIn(language), [&](std::string_view also) { return FoldedEquals(also, folded); });
+}
+
+bool NameHolds(const GameName &name, Language language, std::string_view text)
+{
+    const std::string folded = Folded(text);
+    if (FoldedHolds(name.English, folded) || FoldedHolds(name.In(language), folded))
+        return true;
+    return AnyAlso(name.AlsoIn(language), [&](std::string_view also) { return FoldedHolds(also, folded); });
+}

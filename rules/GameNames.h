@@ -1,0 +1,61 @@
+// The game's own names in each language its editions were sold in: the names of creatures, spells, schools, skills,
+// their levels, artifacts and towns. They are facts of each edition, not translations: each table sits beside the
+// table it names, in its order.
+#pragma once
+
+#include "rules/Language.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+/// One name of the game in every language, and in each the names that other editions or translations in wide use
+/// give it, separated by "|": they find it too, but are not shown.
+struct GameName
+{
+    std::string_view English;
+    std::array<std::string_view, LanguageCount - 1> Local; // Russian, Polish, German, French, Chinese
+    std::array<std::string_view, LanguageCount - 1> Also = {};
+
+    /// The name in language; the English where that edition's is not known.
+    constexpr std::string_view In(Language language) const
+    {
+        const std::string_view local =
+            language == Language::English ? English : Local[static_cast<std::size_t>(language) - 1];
+        return local.empty() ? English : local;
+    }
+    constexpr std::string_view AlsoIn(Language language) const
+    {
+        return language == Language::English ? std::string_view{} : Also[static_cast<std::size_t>(language) - 1];
+    }
+};
+
+/// The names of each kind, each table in the order of the rules' own.
+std::span<const GameName> CreatureNameTable();
+std::span<const GameName> TownNameTable();
+std::span<const GameName> SpellNameTable();       // the spells of the Spell Effect page
+std::span<const GameName> SchoolNameTable();      // the four schools of magic
+std::span<const GameName> OrbNameTable();         // the orb of each school
+std::span<const GameName> SkillNameTable();       // the skills of the Skill Effect page
+std::span<const GameName> StackSpellNameTable();  // the spells cast on a stack in battle
+std::span<const GameName> BattleArtifactNameTable();
+std::span<const GameName> LevelNameTable();       // None, Basic, Advanced, Expert
+
+/// The name the game gives the English name in language; the English name itself when the game has none for it.
+std::string_view NameIn(Language language, std::string_view english);
+
+/// The English name of a name of the game in language, or in English, in any case; empty when the text is no name.
+/// Where an edition gives two things one name, the first of them in the tables' order.
+std::string_view EnglishNameOf(Language language, std::string_view name);
+
+/// Whether text lies anywhere within the name in language, in its English or in another edition's name, in any
+/// case: "архан" holds in Archangel for a Russian player.
+bool NameHolds(const GameName &name, Language language, std::string_view text);
+
+/// Whether folded, a text as Folded gives it, is one of the names other editions give the name in language.
+bool IsAlsoName(const GameName &name, Language language, std::string_view folded);
+
+/// The text in lower case, Latin, Polish, German, French and Cyrillic letters alike, ё as е: what names are
+/// compared in.
+std::string Folded(std::string_view text);

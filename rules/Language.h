@@ -1,0 +1,17 @@
+// The languages the program speaks, and in which the game's names are known: the columns of the names' tables.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+enum class Language { English, Russian, Polish, German, French, Chinese };
+
+inline constexpr std::size_t LanguageCount = 6;
+
+/// Each language's code, in the order of the enumeration: "en", "ru", "pl", "de", "fr", "zh".
+inline constexpr std::string_view LanguageCodes[LanguageCount] = {"en", "ru", "pl", "de", "fr", "zh"};
+
+constexpr std::string_view CodeOf(Language language)
+{
+    return LanguageCodes[static_cast<std::size_t>(language)];
+}
