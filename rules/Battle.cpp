@@ -23,21 +23,21 @@ constexpr std::string_view StackSpells[] = {"Bless",          "Curse",      "Blo
 // Their names, and the Orb of Vulnerability's, in each language as Russian, Polish, German, French, Chinese, then
 // other editions' names.
 constexpr GameName StackSpellNameRows[] = {
-    {"Bless", {"", "", "", "", "圣灵佑佐"}, {"", "", "", "", "祝福"}},
-    {"Curse", {"", "", "", "", "恶咒附身"}, {"", "", "", "", "诅咒"}},
-    {"Bloodlust", {"", "", "", "", "嗜血奇术"}, {"", "", "", "", "嗜血"}},
-    {"Precision", {"", "", "", "", "百发百中"}, {"", "", "", "", "精准"}},
-    {"Weakness", {"", "", "", "", "虚弱无力"}, {"", "", "", "", "虚弱"}},
-    {"Stone Skin", {"", "", "", "", "护体石肤"}, {"", "", "", "", "石肤术"}},
-    {"Prayer", {"", "", "", "", "祈祷"}},
-    {"Frenzy", {"", "", "", "", "孤注一掷"}},
-    {"Disrupting Ray", {"", "", "", "", "毁灭之光"}},
-    {"Shield", {"", "", "", "", "护体神盾"}},
-    {"Air Shield", {"", "", "", "", "大气神盾"}},
+    {"Bless", {"Благословение", "Błogosławieństwo", "Segen", "", "圣灵佑佐"}, {"", "", "", "", "祝福术 | 圣灵佐佑"}},
+    {"Curse", {"Проклятье", "Klątwa", "Fluch", "", "恶咒附身"}, {"Проклятие", "", "", "", "诅咒术"}},
+    {"Bloodlust", {"Жажда крови", "Żądza krwi", "Blutdurst", "", "嗜血奇术"}, {"", "", "", "", "嗜血"}},
+    {"Precision", {"Точность", "Precyzja", "Präzision", "", "百发百中"}, {"", "", "", "", "瞄准"}},
+    {"Weakness", {"Слабость", "Osłabienie", "Schwäche", "", "虚弱无力"}, {"", "", "", "", "虚弱术"}},
+    {"Stone Skin", {"Каменная кожа", "Kamienna skóra", "Steinhaut", "", "护体石肤"}, {"", "", "", "", "石肤术"}},
+    {"Prayer", {"Молитва", "Modlitwa", "Gebet", "", "祈祷"}, {"", "Modlitwa mocy", "", "", ""}},
+    {"Frenzy", {"", "Szał", "Wahnsinn", "", "孤注一掷"}},
+    {"Disrupting Ray", {"Разрушающий луч", "Promień osłabienia", "Zertrümmern", "", "毁灭之光"}, {"", "Rozpraszający promień", "", "", ""}},
+    {"Shield", {"Щит", "Tarcza", "Schild", "", "护体神盾"}},
+    {"Air Shield", {"Воздушный щит", "Tarcza powietrza", "Luftschild", "", "大气神盾"}},
 };
 static_assert(std::size(StackSpellNameRows) == std::size(StackSpells));
 constexpr GameName BattleArtifactNameRows[] = {
-    {"Orb of Vulnerability", {"", "", "", "", "毁灭之球"}},
+    {"Orb of Vulnerability", {"Сфера уязвимости", "Kula osłabienia", "Kugel der Verwundbarkeit", "", "毁灭之球"}},
 };
 
 // The damage spells in the Spell Effect page's order, with their levels: a dragon is immune to those of its

@@ -29,19 +29,19 @@ constexpr SkillRow Skills[] = {
 
 // The skills' names in each language, as Russian, Polish, German, French, Chinese, then other editions' names.
 constexpr GameName SkillNameRows[] = {
-    {"Armorer", {"", "", "", "", "防御术"}, {"", "", "", "Défense | Armurier", ""}},
-    {"Offense", {"", "", "", "", "进攻术"}, {"", "", "", "Offensive", ""}},
-    {"Logistics", {"", "", "", "Ravitaillement", "后勤学"}, {"", "", "", "Logistique", "后勤术"}},
-    {"Navigation", {"", "", "", "", "航海术"}},
-    {"Intelligence", {"", "", "", "Intelligence", "智力"}},
-    {"Sorcery", {"", "", "", "Sorcellerie", "魔力"}, {"", "", "", "Sorcelerie", ""}},
-    {"Necromancy", {"", "", "", "", "招魂术"}},
-    {"Archery", {"", "", "", "", "箭术"}, {"", "", "", "Archerie", ""}},
-    {"Eagle Eye", {"", "", "", "", "鹰眼术"}},
-    {"First Aid", {"", "", "", "", "急救术"}},
-    {"Estates", {"", "", "", "", "理财术"}, {"", "", "", "Finances | Propriétés", ""}},
-    {"Learning", {"", "", "", "", "学习能力"}, {"", "", "", "Apprentissage", ""}},
-    {"Resistance", {"", "", "", "", "抵抗力"}},
+    {"Armorer", {"Доспехи", "Płatnerstwo", "Schmied", "", "防御术"}, {"", "", "Schmieden | Waffenschmied", "Défense | Armurier", ""}},
+    {"Offense", {"Нападение", "Atak", "Offensive", "", "进攻术"}, {"", "", "", "Offensive", ""}},
+    {"Logistics", {"Логистика", "Logistyka", "Logistik", "Ravitaillement", "后勤学"}, {"", "", "", "Logistique", "后勤术"}},
+    {"Navigation", {"Навигация", "Nawigacja", "Navigation", "", "航海术"}},
+    {"Intelligence", {"Интеллект", "Inteligencja", "Intelligenz", "Intelligence", "智力"}},
+    {"Sorcery", {"Волшебство", "Talent magiczny", "Zauberei", "Sorcellerie", "魔力"}, {"", "T. magiczny", "", "Sorcelerie", ""}},
+    {"Necromancy", {"Некромантия", "Nekromancja", "Nekromantie", "", "招魂术"}},
+    {"Archery", {"Стрельба", "Łucznictwo", "Bogenschießen", "", "箭术"}, {"", "", "", "Archerie", ""}},
+    {"Eagle Eye", {"Орлиный глаз", "Sokoli wzrok", "Adlerauge", "", "鹰眼术"}, {"Орлиный взор", "", "", "", ""}},
+    {"First Aid", {"Первая помощь", "Pierwsza pomoc", "Erste Hilfe", "", "急救术"}, {"", "Pierw. pomoc", "", "", ""}},
+    {"Estates", {"Поместья", "Finanse", "Grundbesitz", "", "理财术"}, {"Казначей", "", "", "Finances | Propriétés", ""}},
+    {"Learning", {"Обучение", "Nauka", "Lernen", "", "学习能力"}, {"", "", "", "Apprentissage", ""}},
+    {"Resistance", {"Сопротивление", "Odporność", "Resistenz", "", "抵抗力"}},
 };
 static_assert(std::size(SkillNameRows) == std::size(Skills));
 

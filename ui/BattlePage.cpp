@@ -6,6 +6,8 @@
 #include "ui/SpinEdit.h"
 #include "ui/WorkingButton.h"
 
+#include "language/CatalogTranslator.h"
+
 #include "rules/Battle.h"
 
 #include <QCheckBox>
@@ -31,6 +33,7 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &items)
     auto *list = new TDropDownList(parent);
     list->setObjectName(name);
     list->addItems(items);
+    list->SpeakItems();
     list->setCurrentIndex(-1);
     return list;
 }
@@ -73,7 +76,7 @@ void Pair(QGridLayout *grid, int row, int column, const QString &text, QWidget *
 
 std::string Chosen(const QComboBox *list)
 {
-    return list->currentText().toStdString();
+    return static_cast<const TDropDownList *>(list)->Chosen();
 }
 
 } // namespace
@@ -83,17 +86,17 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     // Made in reading order, which is the order the focus takes: each stack, the strike, then the answer.
     auto *sides = new QTabWidget(this);
     sides->setObjectName("BattleSides");
-    sides->setAccessibleName("Stacks");
-    sides->addTab(StackPage(Att, "Att", "Your stack"), "Your stack");
-    sides->addTab(StackPage(Def, "Def", "Enemy stack"), "Enemy stack");
+    sides->setAccessibleName(Spoken("Stacks"));
+    sides->addTab(StackPage(Att, "Att", Spoken("Your stack")), Spoken("Your stack"));
+    sides->addTab(StackPage(Def, "Def", Spoken("Enemy stack")), Spoken("Enemy stack"));
     QWidget *strike = StrikeControls();
 
-    BattleCalculateBtn = new QPushButton("Calculate", this);
+    BattleCalculateBtn = new QPushButton(Spoken("Calculate"), this);
     BattleCalculateBtn->setObjectName("BattleCalculateBtn");
     BattleCalculateBtn->setAutoDefault(true);
     BattleResults = new QPlainTextEdit(this);
     BattleResults->setObjectName("BattleResults");
-    BattleResults->setAccessibleName("Battle result");
+    BattleResults->setAccessibleName(Spoken("Battle result"));
     BattleResults->setReadOnly(true);
     BattleResults->setTabChangesFocus(true);
     // The result box takes the button face, as the other pages' do.
@@ -102,8 +105,8 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     BattleResults->setPalette(palette);
     BattleWorkingBtn = new TWorkingButton(this);
     BattleWorkingBtn->setObjectName("BattleWorkingBtn");
-    BattleWorkingBtn->setText("Show working");
-    BattleWorkingBtn->setToolTip("How the result was reached, step by step");
+    BattleWorkingBtn->setText(Spoken("Show working"));
+    BattleWorkingBtn->setToolTip(Spoken("How the result was reached, step by step"));
 
     auto *answer = new QGridLayout;
     answer->addWidget(BattleCalculateBtn, 0, 0, Qt::AlignTop);
@@ -138,31 +141,32 @@ QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QStri
     // Row by row, as the focus goes through them.
     stack.Creature = new TCreatureList(page);
     stack.Creature->setObjectName(prefix + "Creature");
-    Pair(grid, 0, 0, "Creature:", stack.Creature, side, 3);
+    Pair(grid, 0, 0, Spoken("Creature:"), stack.Creature, side, 3);
     stack.Qty = Field(page, prefix + "Qty", BattleRequest::QtyRange, 1);
-    Pair(grid, 0, 4, "Quantity:", stack.Qty, side);
-    stack.Lucky = Box(page, prefix + "Lucky", prefix == "Att" ? "Lucky strike" : "Lucky retaliation", side + ": lucky");
+    Pair(grid, 0, 4, Spoken("Quantity:"), stack.Qty, side);
+    stack.Lucky = Box(page, prefix + "Lucky", prefix == "Att" ? Spoken("Lucky strike") : Spoken("Lucky retaliation"),
+                      side + ": " + Spoken("lucky"));
     grid->addWidget(stack.Lucky, 0, 6, 1, 2);
 
     stack.HeroAttack = Field(page, prefix + "HeroAttack", BattleRequest::HeroSkillRange, 0);
-    Pair(grid, 1, 0, "Hero's Attack:", stack.HeroAttack, side);
+    Pair(grid, 1, 0, Spoken("Hero's Attack:"), stack.HeroAttack, side);
     stack.HeroDefense = Field(page, prefix + "HeroDefense", BattleRequest::HeroSkillRange, 0);
-    Pair(grid, 1, 2, "Hero's Defense:", stack.HeroDefense, side);
+    Pair(grid, 1, 2, Spoken("Hero's Defense:"), stack.HeroDefense, side);
     stack.Specialty = List(page, prefix + "Specialty", Texts(SpecialtyNames()));
-    Pair(grid, 1, 4, "Specialty:", stack.Specialty, side);
+    Pair(grid, 1, 4, Spoken("Specialty:"), stack.Specialty, side);
     stack.HeroLevel = Field(page, prefix + "HeroLevel", BattleRequest::HeroLevelRange, 1);
-    Pair(grid, 1, 6, "Hero level:", stack.HeroLevel, side);
+    Pair(grid, 1, 6, Spoken("Hero level:"), stack.HeroLevel, side);
 
     stack.Offense = List(page, prefix + "Offense", levels);
-    Pair(grid, 2, 0, "Offense:", stack.Offense, side);
+    Pair(grid, 2, 0, Spoken("Offense:"), stack.Offense, side);
     stack.Archery = List(page, prefix + "Archery", levels);
-    Pair(grid, 2, 2, "Archery:", stack.Archery, side);
+    Pair(grid, 2, 2, Spoken("Archery:"), stack.Archery, side);
     stack.Armorer = List(page, prefix + "Armorer", levels);
-    Pair(grid, 2, 4, "Armorer:", stack.Armorer, side);
+    Pair(grid, 2, 4, Spoken("Armorer:"), stack.Armorer, side);
     if (prefix == "Def") {
         DefProtection = List(page, "DefProtection", spellLevels);
-        DefProtection->setToolTip("Protection from the element of the spell that strikes");
-        Pair(grid, 2, 6, "Protection:", DefProtection, side);
+        DefProtection->setToolTip(Spoken("Protection from the element of the spell that strikes"));
+        Pair(grid, 2, 6, Spoken("Protection:"), DefProtection, side);
     }
 
     // The spells on the stack, four to a row after the skills.
@@ -171,10 +175,10 @@ QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QStri
         const QString name = Texts({spells[i]}).front();
         stack.Spells[i] = List(page, prefix + QString(name).remove(u' '), spellLevels);
         const int cell = static_cast<int>(i) + 12;
-        Pair(grid, cell / 4, 2 * (cell % 4), name + ":", stack.Spells[i], side);
+        Pair(grid, cell / 4, 2 * (cell % 4), SpokenName(spells[i]) + u':', stack.Spells[i], side);
     }
     if (prefix == "Def") {
-        DefPetrified = Box(page, "DefPetrified", "Petrified", side + ": petrified");
+        DefPetrified = Box(page, "DefPetrified", Spoken("Petrified"), side + ": " + Spoken("petrified"));
         grid->addWidget(DefPetrified, 5, 6, 1, 2);
     }
     for (int column : {1, 3, 5, 7})
@@ -192,18 +196,19 @@ QWidget *TBattlePage::StrikeControls()
     grid->setVerticalSpacing(3);
     Strike = List(strike, "Strike", Texts(StrikeNames()));
     Strike->setCurrentIndex(0);
-    Pair(grid, 0, 0, "Strike:", Strike, {});
+    Pair(grid, 0, 0, Spoken("Strike:"), Strike, {});
     Hexes = Field(strike, "Hexes", BattleRequest::HexesRange, 0);
-    Pair(grid, 0, 2, "Hexes travelled:", Hexes, {});
-    Far = Box(strike, "Far", "Beyond 10 hexes", "Beyond 10 hexes");
+    Pair(grid, 0, 2, Spoken("Hexes travelled:"), Hexes, {});
+    Far = Box(strike, "Far", Spoken("Beyond 10 hexes"), Spoken("Beyond 10 hexes"));
     grid->addWidget(Far, 0, 4);
-    Wall = Box(strike, "Wall", "Through a wall", "Through a wall");
+    Wall = Box(strike, "Wall", Spoken("Through a wall"), Spoken("Through a wall"));
     grid->addWidget(Wall, 0, 5);
     Spell = List(strike, "Spell", Texts(DamageSpellNames()));
-    Pair(grid, 1, 0, "Spell:", Spell, {});
+    Pair(grid, 1, 0, Spoken("Spell:"), Spell, {});
     SpellDamage = Field(strike, "SpellDamage", BattleRequest::SpellDamageRange, 1);
-    Pair(grid, 1, 2, "Spell damage:", SpellDamage, {});
-    OrbOfVulnerability = Box(strike, "OrbOfVulnerability", "Orb of Vulnerability", "Orb of Vulnerability");
+    Pair(grid, 1, 2, Spoken("Spell damage:"), SpellDamage, {});
+    OrbOfVulnerability = Box(strike, "OrbOfVulnerability", SpokenName("Orb of Vulnerability"),
+                             SpokenName("Orb of Vulnerability"));
     grid->addWidget(OrbOfVulnerability, 1, 4, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -213,7 +218,7 @@ QWidget *TBattlePage::StrikeControls()
 // Each control counts for one kind of strike only; the others wait, keeping what they hold.
 void TBattlePage::StrikeSelect()
 {
-    const QString strike = Strike->currentText();
+    const QString strike = QString::fromStdString(Chosen(Strike));
     for (QWidget *control : std::initializer_list<QWidget *>{Far, Wall})
         control->setEnabled(strike == "Ranged");
     Hexes->setEnabled(strike == "Melee");
@@ -259,12 +264,12 @@ void TBattlePage::BattleCalculateBtnClick()
     Working working;
     const CalcOutcome outcome = CalculateBattle(request, &working);
     if (outcome.IsPrompt()) {
-        ShowMessage(window(), QString::fromStdString(outcome.Prompt));
+        ShowMessage(window(), Spoken(outcome.Prompt));
         return;
     }
     QString text;
     for (const std::string &line : outcome.Lines)
-        text += QString::fromStdString(line) + u'\n';
+        text += Spoken(line) + u'\n';
     BattleResults->setPlainText(text);
     QStringList steps;
     for (const std::string &step : working.Steps)

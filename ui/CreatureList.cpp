@@ -1,5 +1,7 @@
 #include "ui/CreatureList.h"
 
+#include "language/CatalogTranslator.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QKeyEvent>
@@ -56,7 +58,7 @@ public:
     void SetText(const QString &text)
     {
         Matching.assign(Creatures().size(), false);
-        for (const CreatureRow *creature : CreaturesMatching(text.toStdString()))
+        for (const CreatureRow *creature : CreaturesMatching(text.toStdString(), SpokenLanguage()))
             Matching[static_cast<std::size_t>(creature - Creatures().data())] = true;
         invalidateFilter();
     }
@@ -104,18 +106,17 @@ void TCreatureList::Fill()
     // The towns as headings that cannot be chosen, each followed by its creatures.
     std::optional<Town> town;
     for (const CreatureRow &creature : Creatures()) {
-        const QString home =
-            QString::fromLatin1(TownName(creature.Home).data(), static_cast<qsizetype>(TownName(creature.Home).size()));
+        const QString home = SpokenName(TownName(creature.Home));
         if (creature.Home != town) {
             town = creature.Home;
             auto *item = new QStandardItem(home);
             item->setFlags(Qt::NoItemFlags);
             Items->appendRow(item);
         }
-        auto *item =
-            new QStandardItem(QString::fromLatin1(creature.Name.data(), static_cast<qsizetype>(creature.Name.size())));
+        const std::string_view name = CreatureName(creature, SpokenLanguage());
+        auto *item = new QStandardItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         item->setData(static_cast<uint>(&creature - Creatures().data()), CreatureRole);
-        item->setToolTip(QStringLiteral("%1, level %2").arg(home, QString::fromStdString(LevelText(creature))));
+        item->setToolTip(Spoken("%1, level %2").arg(home, QString::fromStdString(LevelText(creature))));
         Items->appendRow(item);
     }
     const QString text = currentText();
@@ -176,9 +177,9 @@ void TCreatureList::Offer(const QString &text)
 void TCreatureList::ChooseTyped(bool firstOffered)
 {
     Fill();
-    const CreatureRow *typed = FindCreature(currentText().toStdString());
+    const CreatureRow *typed = FindCreature(currentText().toStdString(), SpokenLanguage());
     if (typed == nullptr && firstOffered && !currentText().isEmpty()) {
-        const std::vector<const CreatureRow *> offered = CreaturesMatching(currentText().toStdString());
+        const std::vector<const CreatureRow *> offered = CreaturesMatching(currentText().toStdString(), SpokenLanguage());
         if (!offered.empty())
             typed = offered.front();
     }

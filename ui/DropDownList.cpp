@@ -2,6 +2,8 @@
 
 #include "ui/AccessibleDropDownList.h"
 
+#include "language/CatalogTranslator.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QProxyStyle>
@@ -69,4 +71,21 @@ void TDropDownList::showPopup()
     if (!dynamic_cast<TFixedHeightDelegate *>(itemDelegate()))
         setItemDelegate(new TFixedHeightDelegate(this));
     QComboBox::showPopup();
+}
+
+void TDropDownList::SpeakItems()
+{
+    for (int row = 0; row < count(); ++row) {
+        const QString english = itemText(row);
+        setItemData(row, english);
+        setItemText(row, Spoken(english.toStdString()));
+    }
+}
+
+std::string TDropDownList::Chosen() const
+{
+    if (currentIndex() < 0)
+        return {};
+    const QVariant english = itemData(currentIndex());
+    return (english.isValid() ? english.toString() : currentText()).toStdString();
 }

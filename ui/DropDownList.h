@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+#include <string>
+
 class TDropDownList : public QComboBox
 {
     Q_OBJECT
@@ -17,6 +19,12 @@ public:
     void SetItemHeight(int height);
 
     void showPopup() override;
+
+    /// Shows each item in the player's language, keeping its English text, which the rules compare, as its data.
+    void SpeakItems();
+
+    /// The English text of the item chosen, or nothing when none is.
+    std::string Chosen() const;
 
 private:
     int ItemHeightValue = 16;

@@ -1,9 +1,11 @@
 #include "ui/MainUnit.h"
 
 #include "ui/BattlePage.h"
+#include "ui/DropDownList.h"
 #include "ui/MessageBox.h"
 #include "ui_MainUnit.h"
 
+#include "language/CatalogTranslator.h"
 #include "rules/Damage.h"
 #include "rules/SkillEffect.h"
 #include "rules/SpellEffect.h"
@@ -79,6 +81,11 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
     PaintAsButtonFace(Form->SpellResults);
     PaintAsButtonFace(Form->SkillResults);
     PaintAsButtonFace(Form->DmgResults);
+    // The lists' items and the orbs are names of the game, which the form keeps in English.
+    for (TDropDownList *list : findChildren<TDropDownList *>())
+        list->SpeakItems();
+    for (QCheckBox *orb : {Form->WaterOrb, Form->FireOrb, Form->AirOrb, Form->EarthOrb})
+        orb->setText(SpokenName(orb->text().toStdString()));
     FitControlsToTexts();
     // A creature list's text is a control of its own to a screen reader, which finds no label for it: it takes the
     // name its list has from its label, so the reader says which list is being typed into.
@@ -131,7 +138,7 @@ void TMainWindow::FitControlsToTexts()
 
 void TMainWindow::IconClick()
 {
-    ShowMessage(this, QStringLiteral("Korvath Calculator. Made by Merek Toldane a.k.a. Quessit."));
+    ShowMessage(this, Spoken("Korvath Calculator. Made by Merek Toldane a.k.a. Quessit."));
 }
 
 void TMainWindow::SpellSpecClick(bool checked)
@@ -158,12 +165,12 @@ void TMainWindow::CalculateSpellBtnClick()
     for (TSpinEdit *field : {Form->SpellSpecTargetLevel, Form->HeroLevel, Form->HeroSP})
         field->ApplyBounds();
     const SpellEffectRequest request{
-        .Spell = Form->Spell->currentText().toStdString(),
-        .Water = Form->Water->currentText().toStdString(),
-        .Fire = Form->Fire->currentText().toStdString(),
-        .Air = Form->Air->currentText().toStdString(),
-        .Earth = Form->Earth->currentText().toStdString(),
-        .Sorcery = Form->Sorcery->currentText().toStdString(),
+        .Spell = Form->Spell->Chosen(),
+        .Water = Form->Water->Chosen(),
+        .Fire = Form->Fire->Chosen(),
+        .Air = Form->Air->Chosen(),
+        .Earth = Form->Earth->Chosen(),
+        .Sorcery = Form->Sorcery->Chosen(),
         .WaterOrb = Form->WaterOrb->isChecked(),
         .FireOrb = Form->FireOrb->isChecked(),
         .AirOrb = Form->AirOrb->isChecked(),
@@ -183,8 +190,8 @@ void TMainWindow::SkillCalculateBtnClick()
     Form->SkillHeroLvl->ApplyBounds();
     const SkillEffectRequest request{
         .SkillHeroLvl = Form->SkillHeroLvl->Value(),
-        .SkillName = Form->SkillName->currentText().toStdString(),
-        .SkLevel = Form->SkLevel->currentText().toStdString(),
+        .SkillName = Form->SkillName->Chosen(),
+        .SkLevel = Form->SkLevel->Chosen(),
     };
     Working working;
     ShowOutcome(CalculateSkillEffect(request, &working), working, Form->SkillResults, Form->SkillWorkingBtn);
@@ -227,10 +234,10 @@ void TMainWindow::ShowOutcome(const CalcOutcome &outcome, const Working &working
                               TWorkingButton *workingButton)
 {
     if (outcome.IsPrompt()) {
-        ShowMessage(this, QString::fromStdString(outcome.Prompt));
+        ShowMessage(this, Spoken(outcome.Prompt));
         return;
     }
-    const QString line = QString::fromStdString(outcome.Lines.front());
+    const QString line = Spoken(outcome.Lines.front());
     results->setText(line);
     // setText leaves the cursor at the end, which scrolls a line longer than the box to its end: it is shown from
     // its start, as a read-only field shows a line, and whole in the tooltip.
@@ -244,12 +251,12 @@ void TMainWindow::ShowOutcome(const CalcOutcome &outcome, const Working &working
                               TWorkingButton *workingButton)
 {
     if (outcome.IsPrompt()) {
-        ShowMessage(this, QString::fromStdString(outcome.Prompt));
+        ShowMessage(this, Spoken(outcome.Prompt));
         return;
     }
     QString text;
     for (const std::string &line : outcome.Lines)
-        text += QString::fromStdString(line) + u'\n';
+        text += Spoken(line) + u'\n';
     results->setPlainText(text);
     ShowSteps(working, workingButton);
 }

@@ -1,5 +1,7 @@
 #include "ui/WorkingBox.h"
 
+#include "language/CatalogTranslator.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -14,10 +16,10 @@ void ShowWorking(QWidget *parent, const QStringList &steps)
 {
     QDialog box(parent);
     box.setObjectName("WorkingBox");
-    box.setWindowTitle(QStringLiteral("Working"));
+    box.setWindowTitle(Spoken("Working"));
     auto *text = new QPlainTextEdit(steps.join(u'\n'), &box);
     text->setObjectName("WorkingText");
-    text->setAccessibleName(QStringLiteral("Working"));
+    text->setAccessibleName(Spoken("Working"));
     text->setReadOnly(true);
     // Selectable by keyboard as well, so that a part can be copied without a mouse.
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -27,7 +29,7 @@ void ShowWorking(QWidget *parent, const QStringList &steps)
                          metrics.lineSpacing() * static_cast<int>(std::min<qsizetype>(steps.size() + 2, 14)));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &box);
-    QPushButton *copy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
+    QPushButton *copy = buttons->addButton(Spoken("Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName("WorkingCopy");
     QObject::connect(copy, &QPushButton::clicked, &box,
                      [&steps] { QApplication::clipboard()->setText(steps.join(u'\n') + u'\n'); });

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""The program's own English texts, and the catalogs of their translations in translations/.
+
+    scripts/catalog.py texts            lists every text, in the order the sources give them
+    scripts/catalog.py update           adds each new text to every catalog, untranslated, and drops the texts the
+                                        program no longer has
+    scripts/catalog.py check            fails, naming each fault, where a catalog misses a text or leaves it
+                                        untranslated, holds one the program no longer has, or translates one with
+                                        other placeholders than the English
+
+The texts are the window's form (its strings, but for those marked notr), and the string literals that the sources
+give Spoken() (the window's and the terminal's texts), Phrase() and Ask() (the rules' answers and prompts).
+"""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SOURCE_FOLDERS = ('rules', 'language', 'ui', 'cli', 'app', 'web')
+CALLS = re.compile(r'\b(?:Spoken|Phrase|Ask)\(')
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+PLACEHOLDER = re.compile(r'%[1-9]')
+FORM_STRING = re.compile(r'<string(?P<attributes>[^>]*)>(?P<text>[^<]*)</string>')
+
+
+def unescape_cpp(text):
+    return re.sub(r'\\(.)', lambda m: {'n': '\n', 't': '\t'}.get(m.group(1), m.group(1)), text)
+
+
+def unescape_xml(text):
+    for entity, character in (('&lt;', '<'), ('&gt;', '>'), ('&quot;', '"'), ('&apos;', "'"), ('&amp;', '&')):
+        text = text.replace(entity, character)
+    return text
+
+
+def first_argument_literals(source, start):
+    """The string literals that open the call's first argument, joined as the compiler joins adjacent ones; None
+    where the argument does not open with one."""
+    at = start
+    pieces = []
+    while True:
+        while at < len(source) and source[at] in ' \t\n':
+            at += 1
+        match = LITERAL.match(source, at)
+        if not match:
+            break
+        pieces.append(unescape_cpp(match.group(1)))
+        at = match.end()
+    return ''.join(pieces) if pieces else None
+
+
+def source_texts(path):
+    source = path.read_text(encoding='utf-8')
+    texts = []
+    for call in CALLS.finditer(source):
+        text = first_argument_literals(source, call.end())
+        if text:
+            texts.append(text)
+    return texts
+
+
+def form_texts(path):
+    texts = []
+    for match in FORM_STRING.finditer(path.read_text(encoding='utf-8')):
+        if 'notr="true"' not in match.group('attributes') and match.group('text').strip():
+            texts.append(unescape_xml(match.group('text')))
+    return texts
+
+
+def program_texts(root=ROOT):
+    texts = []
+    for folder in SOURCE_FOLDERS:
+        for path in sorted((root / folder).rglob('*')):
+            if path.suffix in ('.cpp', '.h'):
+                texts += source_texts(path)
+            elif path.suffix == '.ui':
+                texts += form_texts(path)
+    return list(dict.fromkeys(texts))
+
+
+def quote_po(text):
+    return '"' + text.replace('\\', '\\\\').replace('"', '\\"').replace('\n', '\\n').replace('\t', '\\t') + '"'
+
+
+def unquote_po(line):
+    body = line[line.index('"') + 1:line.rindex('"')]
+    return re.sub(r'\\(.)', lambda m: {'n': '\n', 't': '\t'}.get(m.group(1), m.group(1)), body)
+
+
+def read_catalog(path):
+    """The header's lines, then each entry as (comments, msgid, msgstr, fuzzy), in the file's order."""
+    entries = []
+    comments, fields, field = [], {}, None
+    header = None
+
+    def keep():
+        nonlocal comments, fields, field, header
+        if 'msgid' in fields:
+            if fields['msgid'] == '' and header is None:
+                header = (comments, fields.get('msgstr', ''))
+            else:
+                fuzzy = any(c.startswith('#,') and 'fuzzy' in c for c in comments)
+                entries.append((comments, fields['msgid'], fields.get('msgstr', ''), fuzzy))
+        comments, fields, field = [], {}, None
+
+    for line in path.read_text(encoding='utf-8').splitlines():
+        stripped = line.strip()
+        if stripped.startswith('#'):
+            if 'msgid' in fields:
+                keep()
+            comments.append(stripped)
+        elif stripped.startswith('msgid '):
+            if 'msgid' in fields:
+                keep()
+            field = 'msgid'
+            fields[field] = unquote_po(stripped)
+        elif stripped.startswith('msgstr '):
+            field = 'msgstr'
+            fields[field] = unquote_po(stripped)
+        elif stripped.startswith('"') and field:
+            fields[field] += unquote_po(stripped)
+        elif not stripped and 'msgid' in fields:
+            keep()
+    keep()
+    return header, entries
+
+
+def write_catalog(path, header, entries):
+    lines = []
+    if header:
+        lines += header[0] + ['msgid ""', 'msgstr ""']
+        lines += [quote_po(part + '\n') for part in header[1].split('\n') if part]
+        lines.append('')
+    for comments, msgid, msgstr, _ in entries:
+        lines += comments + ['msgid ' + quote_po(msgid), 'msgstr ' + quote_po(msgstr), '']
+    path.write_text('\n'.join(lines), encoding='utf-8')
+
+
+def catalogs(root=ROOT):
+    return sorted((root / 'translations').glob('*.po'))
+
+
+def faults(root=ROOT):
+    texts = program_texts(root)
+    known = set(texts)
+    found = []
+    for path in catalogs(root):
+        name = path.relative_to(root)
+        _, entries = read_catalog(path)
+        translated = {}
+        for _, msgid, msgstr, fuzzy in entries:
+            if msgid in translated:
+                found.append(f'{name}: "{msgid}" is there twice')
+            translated[msgid] = '' if fuzzy else msgstr
+            if msgid not in known:
+                found.append(f'{name}: "{msgid}" is no longer a text of the program')
+            elif msgstr and sorted(PLACEHOLDER.findall(msgstr)) != sorted(PLACEHOLDER.findall(msgid)):
+                found.append(f'{name}: "{msgid}" is translated with other placeholders: "{msgstr}"')
+        for text in texts:
+            if text not in translated:
+                found.append(f'{name}: misses "{text}"')
+            elif not translated[text]:
+                found.append(f'{name}: leaves "{text}" untranslated')
+    return found
+
+
+def update(root=ROOT):
+    texts = program_texts(root)
+    for path in catalogs(root):
+        header, entries = read_catalog(path)
+        by_id = {entry[1]: entry for entry in entries}
+        write_catalog(path, header, [by_id.get(text, ([], text, '', False)) for text in texts])
+
+
+def main(arguments):
+    command = arguments[1] if len(arguments) > 1 else ''
+    root = pathlib.Path(arguments[2]) if len(arguments) > 2 else ROOT
+    if command == 'texts':
+        for text in program_texts(root):
+            print(text)
+    elif command == 'update':
+        update(root)
+    elif command == 'check':
+        found = faults(root)
+        for fault in found:
+            print(fault, file=sys.stderr)
+        return 1 if found else 0
+    else:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv))
