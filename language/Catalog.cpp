@@ -3,6 +3,7 @@
 #include "rules/GameNames.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -56,13 +57,14 @@ Catalog Catalog::Read(Language language, std::string_view po)
     Catalog catalog;
     catalog.Language_ = language;
     std::string id, translation, *field = nullptr;
-    bool fuzzy = false;
+    // A fuzzy flag stands in the comments before its entry's msgid.
+    bool fuzzy = false, nextFuzzy = false;
     const auto keep = [&] {
         if (!id.empty() && !translation.empty() && !fuzzy)
             catalog.Texts.insert_or_assign(id, translation);
         id.clear();
         translation.clear();
-        fuzzy = false;
+        fuzzy = std::exchange(nextFuzzy, false);
         field = nullptr;
     };
     while (!po.empty()) {
@@ -79,8 +81,7 @@ Catalog Catalog::Read(Language language, std::string_view po)
             field = nullptr;
             continue;
         } else if (line.starts_with("#,") && line.find("fuzzy") != std::string_view::npos) {
-            keep();
-            fuzzy = true;
+            nextFuzzy = true;
             continue;
         } else if (!line.starts_with("\"")) {
             continue;

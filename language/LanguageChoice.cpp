@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 std::optional<Language> LanguageOfCode(std::string_view code)
 {
@@ -38,6 +39,11 @@ Language LanguageOfEnvironment(const char *(*variable)(const char *name))
         list.remove_prefix(std::min(colon + 1, list.size()));
     }
     return LanguageOfCode(locale).value_or(Language::English);
+}
+
+Language LanguageOfEnvironment()
+{
+    return LanguageOfEnvironment([](const char *name) -> const char * { return std::getenv(name); });
 }
 
 Language FirstSpoken(std::span<const std::string> preferred)

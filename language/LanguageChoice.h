@@ -18,6 +18,9 @@ std::optional<Language> LanguageOfCode(std::string_view code);
 /// variable gives a variable's value, or null where it is unset.
 Language LanguageOfEnvironment(const char *(*variable)(const char *name));
 
+/// The language this process's environment asks for.
+Language LanguageOfEnvironment();
+
 /// The first language of the list that the program speaks (a browser's or a Windows user's preferred languages,
 /// most preferred first); English when none is.
 Language FirstSpoken(std::span<const std::string> preferred);

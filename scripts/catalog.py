@@ -9,7 +9,8 @@
                                         other placeholders than the English
 
 The texts are the window's form (its strings, but for those marked notr), and the string literals that the sources
-give Spoken() (the window's and the terminal's texts), Phrase() and Ask() (the rules' answers and prompts).
+give Spoken() (the window's and the terminal's texts), and Phrase(), Ask(), DamageLine() and SectionLine() (the
+rules' answers and prompts) as whole arguments.
 """
 import pathlib
 import re
@@ -17,7 +18,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE_FOLDERS = ('rules', 'language', 'ui', 'cli', 'app', 'web')
-CALLS = re.compile(r'\b(?:Spoken|Phrase|Ask)\(')
+CALLS = re.compile(r'\b(?:Spoken|Phrase|Ask|DamageLine|SectionLine)\(')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 PLACEHOLDER = re.compile(r'%[1-9]')
 FORM_STRING = re.compile(r'<string(?P<attributes>[^>]*)>(?P<text>[^<]*)</string>')
@@ -33,29 +34,40 @@ def unescape_xml(text):
     return text
 
 
-def first_argument_literals(source, start):
-    """The string literals that open the call's first argument, joined as the compiler joins adjacent ones; None
-    where the argument does not open with one."""
-    at = start
-    pieces = []
-    while True:
-        while at < len(source) and source[at] in ' \t\n':
-            at += 1
-        match = LITERAL.match(source, at)
-        if not match:
-            break
-        pieces.append(unescape_cpp(match.group(1)))
-        at = match.end()
-    return ''.join(pieces) if pieces else None
+def argument_literals(source, start):
+    """The string literals that stand as whole arguments of the call whose arguments open at start, each run of
+    adjacent literals joined as the compiler joins them; literals within an argument's own brackets (the parts a
+    phrase is given) are not its texts."""
+    texts, pieces = [], []
+    depth, at = 0, start
+    while at < len(source) and depth >= 0:
+        character = source[at]
+        literal = LITERAL.match(source, at) if character == '"' else None
+        if literal:
+            if depth == 0:
+                pieces.append(unescape_cpp(literal.group(1)))
+            at = literal.end()
+            continue
+        if character == "'":
+            at = source.index("'", at + 2) + 1 if source[at + 1] == '\\' else at + 3
+            continue
+        if character in '({[':
+            depth += 1
+        elif character in ')}]':
+            depth -= 1
+        if character not in ' \t\n' and pieces and depth <= 0:
+            if character in ',)':
+                texts.append(''.join(pieces))
+            pieces = []
+        at += 1
+    return texts
 
 
 def source_texts(path):
     source = path.read_text(encoding='utf-8')
     texts = []
     for call in CALLS.finditer(source):
-        text = first_argument_literals(source, call.end())
-        if text:
-            texts.append(text)
+        texts += [text for text in argument_literals(source, call.end()) if text]
     return texts
 
 

@@ -1,0 +1,118 @@
+"""The catalogs' check (scripts/catalog.py) on small source trees made for each case: the faults it must report,
+and the catalogs it must take as sound.
+    tests/TestCatalogCases.py"""
+import os
+import pathlib
+import sys
+import tempfile
+import textwrap
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'scripts'))
+import catalog  # noqa: E402
+
+SOURCES = {
+    'rules/Answer.cpp': '''
+        return CalcOutcome::Ask("Please select the spell.");
+        return Phrase("%1 HP", {value});
+        lines.push_back(Phrase("Strike: %1 to %2 damage, "
+                               "killing %3.", {a, b, c}));
+        const std::string_view ignored = "Not a text";
+    ''',
+    'ui/Form.ui': '''
+        <property name="text"><string>Calculate</string></property>
+        <property name="text"><string notr="true">Fireball</string></property>
+        <property name="toolTip"><string>Tom &amp; Jerry</string></property>
+    ''',
+    'cli/Command.cpp': 'err << Spoken("\'%1\' is not a command").arg(name);',
+}
+
+SOUND = '''
+    msgid ""
+    msgstr ""
+    "Content-Type: text/plain; charset=UTF-8\\n"
+
+    msgid "Please select the spell."
+    msgstr "Выберите заклинание."
+
+    msgid "%1 HP"
+    msgstr "%1 ед."
+
+    msgid "Strike: %1 to %2 damage, killing %3."
+    msgstr "Удар: убито %3, урон от %1 до %2."
+
+    msgid "Calculate"
+    msgstr "Рассчитать"
+
+    msgid "Tom & Jerry"
+    msgstr "Том и Джерри"
+
+    msgid "'%1' is not a command"
+    msgstr "«%1» — не команда"
+'''
+
+
+def faults(catalog_text, sources=SOURCES):
+    with tempfile.TemporaryDirectory() as root:
+        for name, text in {**sources, 'translations/ru.po': catalog_text}.items():
+            path = pathlib.Path(root, name)
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(textwrap.dedent(text), encoding='utf-8')
+        return catalog.faults(pathlib.Path(root))
+
+
+class CatalogCases(unittest.TestCase):
+    def test_texts_of_the_sources(self):
+        with tempfile.TemporaryDirectory() as root:
+            for name, text in SOURCES.items():
+                path = pathlib.Path(root, name)
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(textwrap.dedent(text), encoding='utf-8')
+            self.assertEqual(catalog.program_texts(pathlib.Path(root)),
+                             ['Please select the spell.', '%1 HP', 'Strike: %1 to %2 damage, killing %3.',
+                              'Calculate', 'Tom & Jerry', "'%1' is not a command"])
+
+    def test_sound_catalog(self):
+        self.assertEqual(faults(SOUND), [])
+
+    def test_missing_text(self):
+        self.assertEqual(faults(SOUND.replace('msgid "Calculate"\n    msgstr "Рассчитать"\n', '')),
+                         ['translations/ru.po: misses "Calculate"'])
+
+    def test_untranslated_and_fuzzy(self):
+        text = SOUND.replace('msgstr "Рассчитать"', 'msgstr ""').replace(
+            'msgid "%1 HP"', '#, fuzzy\n    msgid "%1 HP"')
+        self.assertEqual(sorted(faults(text)), ['translations/ru.po: leaves "%1 HP" untranslated',
+                                                'translations/ru.po: leaves "Calculate" untranslated'])
+
+    def test_text_no_longer_in_the_program(self):
+        self.assertEqual(faults(SOUND + '\n    msgid "Old text"\n    msgstr "Старый текст"\n'),
+                         ['translations/ru.po: "Old text" is no longer a text of the program'])
+
+    def test_other_placeholders(self):
+        for wrong in ('Удар: убито %3, урон от %1 до %1.', 'Удар: урон от %1 до %2.', 'Удар: %1 %2 %3 %4'):
+            with self.subTest(wrong=wrong):
+                text = SOUND.replace('Удар: убито %3, урон от %1 до %2.', wrong)
+                self.assertEqual(faults(text), [f'translations/ru.po: "Strike: %1 to %2 damage, killing %3." is '
+                                                f'translated with other placeholders: "{wrong}"'])
+
+    def test_twice(self):
+        text = SOUND + '\n    msgid "Calculate"\n    msgstr "Посчитать"\n'
+        self.assertEqual(faults(text), ['translations/ru.po: "Calculate" is there twice'])
+
+    def test_update_keeps_translations_and_adds_new_texts(self):
+        with tempfile.TemporaryDirectory() as root:
+            for name, text in {**SOURCES, 'translations/ru.po': SOUND.replace(
+                    'msgid "Calculate"\n    msgstr "Рассчитать"\n', 'msgid "Gone"\n    msgstr "Ушло"\n')}.items():
+                path = pathlib.Path(root, name)
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(textwrap.dedent(text), encoding='utf-8')
+            catalog.update(pathlib.Path(root))
+            self.assertEqual(catalog.faults(pathlib.Path(root)), ['translations/ru.po: leaves "Calculate" untranslated'])
+            self.assertIn('msgstr "Удар: убито %3, урон от %1 до %2."',
+                          pathlib.Path(root, 'translations/ru.po').read_text(encoding='utf-8'))
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,196 @@
+// Choosing the language, reading a catalog and translating the rules' lines with it, and finding the game's names
+// in each language.
+#include "language/Catalog.h"
+#include "language/LanguageChoice.h"
+
+#include "rules/Creatures.h"
+#include "rules/GameNames.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+TEST(LanguageChoice, Codes)
+{
+    const std::pair<std::string_view, std::optional<Language>> cases[] = {
+        {"ru", Language::Russian},     {"ru_RU.UTF-8", Language::Russian}, {"de-AT", Language::German},
+        {"PL", Language::Polish},      {"fr_CA@euro", Language::French},   {"zh_CN.GB2312", Language::Chinese},
+        {"zh-Hans", Language::Chinese}, {"en_GB", Language::English},      {"C", std::nullopt},
+        {"POSIX", std::nullopt},       {"", std::nullopt},                 {"uk_UA", std::nullopt},
+        {"rus", std::nullopt},
+    };
+    for (const auto &[code, language] : cases)
+        EXPECT_EQ(LanguageOfCode(code), language) << code;
+}
+
+// The environment as gettext reads it: LANGUAGE's list first, unless the locale is C; then LC_ALL, LC_MESSAGES and
+// LANG, the first one set.
+TEST(LanguageChoice, Environment)
+{
+    using Variables = std::map<std::string, std::string>;
+    const std::pair<Variables, Language> cases[] = {
+        {{}, Language::English},
+        {{{"LANG", "de_DE.UTF-8"}}, Language::German},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, Language::French},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}, {"LC_ALL", "pl_PL.UTF-8"}}, Language::Polish},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", ""}}, Language::German},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "uk:ru:en"}}, Language::Russian},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "ru"}}, Language::English},
+        {{{"LC_ALL", "C"}, {"LANG", "ru_RU.UTF-8"}}, Language::English},
+        {{{"LANG", "ja_JP.UTF-8"}}, Language::English},
+        {{{"LANGUAGE", "zh_CN"}}, Language::Chinese},
+    };
+    for (const auto &[variables, language] : cases) {
+        static const Variables *current = nullptr;
+        current = &variables;
+        const auto variable = [](const char *name) -> const char * {
+            const auto found = current->find(name);
+            return found == current->end() ? nullptr : found->second.c_str();
+        };
+        std::string shown;
+        for (const auto &[name, value] : variables)
+            shown += name + "=" + value + " ";
+        EXPECT_EQ(LanguageOfEnvironment(variable), language) << shown;
+    }
+}
+
+TEST(LanguageChoice, FirstSpoken)
+{
+    EXPECT_EQ(FirstSpoken(std::vector<std::string>{"ja", "pl-PL", "ru"}), Language::Polish);
+    EXPECT_EQ(FirstSpoken(std::vector<std::string>{"ja", "uk"}), Language::English);
+    EXPECT_EQ(FirstSpoken(std::vector<std::string>{}), Language::English);
+}
+
+constexpr std::string_view SmallCatalog = R"po(# A translator's comment
+msgid ""
+msgstr ""
+"Content-Type: text/plain; charset=UTF-8\n"
+
+msgid "Calculate"
+msgstr "Рассчитать"
+
+msgid "A text "
+"on two lines"
+msgstr "Текст "
+"в две строки \"в кавычках\""
+
+#, fuzzy
+msgid "Not yet sure"
+msgstr "Неточно"
+
+msgid "Left untranslated"
+msgstr ""
+
+msgid "%1 HP"
+msgstr "%1 ед. урона"
+
+msgid "Immune: %1 takes no damage from %2."
+msgstr "Невосприимчивость: %2 не наносит урона существу %1."
+
+msgid "Strike: %1 damage, killing %2 enemy creatures."
+msgstr "Удар: урон %1, убито врагов: %2."
+
+msgid "%1 cannot shoot."
+msgstr "%1: не стреляет."
+)po";
+
+TEST(Catalog, ReadsTexts)
+{
+    const Catalog catalog = Catalog::Read(Language::Russian, SmallCatalog);
+    EXPECT_EQ(catalog.Find("Calculate"), "Рассчитать");
+    EXPECT_EQ(catalog.Find("A text on two lines"), "Текст в две строки \"в кавычках\"");
+    EXPECT_EQ(catalog.Find("Not yet sure"), "Not yet sure");
+    EXPECT_EQ(catalog.Find("Left untranslated"), "Left untranslated");
+    EXPECT_EQ(catalog.Find(""), "");
+    EXPECT_EQ(catalog.Find("Unknown"), "Unknown");
+}
+
+// A line the rules wrote is its text's translation with its parts put in: numbers as they are, names as the
+// edition prints them, and in the order the translation wants them.
+TEST(Catalog, TranslatesLinesWhole)
+{
+    const Catalog catalog = Catalog::Read(Language::Russian, SmallCatalog);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Calculate", "Рассчитать"},
+        {"165 HP", "165 ед. урона"},
+        {"Immune: Black Dragon takes no damage from Fireball.",
+         "Невосприимчивость: Огненный шар не наносит урона существу Черный дракон."},
+        {"Strike: 17 damage, killing 0 enemy creatures.", "Удар: урон 17, убито врагов: 0."},
+        {"Pikeman cannot shoot.", "Копейщик: не стреляет."},
+        {"Fireball", "Огненный шар"},
+        {"No such line.", "No such line."},
+        {" HP", " HP"}, // a placeholder stands for something
+        {"", ""},
+    };
+    for (const auto &[english, russian] : cases)
+        EXPECT_EQ(catalog.Translate(english), russian) << english;
+    EXPECT_EQ(Catalog().Translate("Pikeman cannot shoot."), "Pikeman cannot shoot.");
+}
+
+TEST(Catalog, Placeholders)
+{
+    EXPECT_EQ(Placeholders("%2 of %1, 50 % and %1%."), (std::vector<int>{2, 1, 1}));
+    EXPECT_TRUE(Placeholders("100 %").empty());
+}
+
+TEST(GameNames, FoldedAsTheLanguagesWrite)
+{
+    EXPECT_EQ(Folded("ARCHANGEL"), "archangel");
+    EXPECT_EQ(Folded("АРХАНГЕЛ Ёж"), "архангел еж");
+    EXPECT_EQ(Folded("ŻÓŁW ĄĆĘŃŚŹ"), "żółw ąćęńśź");
+    EXPECT_EQ(Folded("ÄÖÜ ÉÈÊ Œ"), "äöü éèê œ");
+    EXPECT_EQ(Folded("大天使"), "大天使");
+}
+
+TEST(GameNames, NamesInEachLanguage)
+{
+    EXPECT_EQ(NameIn(Language::English, "Archangel"), "Archangel");
+    for (std::size_t index = 1; index < LanguageCount; ++index) {
+        const auto language = static_cast<Language>(index);
+        const std::string_view archangel = NameIn(language, "Archangel");
+        EXPECT_NE(archangel, "Archangel") << CodeOf(language);
+        EXPECT_EQ(EnglishNameOf(language, archangel), "Archangel") << CodeOf(language);
+        EXPECT_EQ(EnglishNameOf(language, "archangel"), "Archangel") << CodeOf(language);
+        EXPECT_EQ(FindCreature(Folded(archangel), language), FindCreature("Archangel")) << CodeOf(language);
+    }
+    EXPECT_EQ(NameIn(Language::Russian, "Not a name"), "Not a name");
+    EXPECT_EQ(EnglishNameOf(Language::Russian, "Не имя"), "");
+}
+
+// Every name of a table is the name of one thing in its language, but where an edition gives two creatures one
+// name; a name that is another edition's finds its creature too.
+TEST(GameNames, CreaturesByTheirNames)
+{
+    EXPECT_EQ(FindCreature("Копейщик", Language::Russian), FindCreature("Pikeman"));
+    EXPECT_EQ(FindCreature("Копейщик", Language::Polish), nullptr);
+    for (std::size_t index = 0; index < LanguageCount; ++index) {
+        const auto language = static_cast<Language>(index);
+        for (const CreatureRow &creature : Creatures()) {
+            const std::vector<const CreatureRow *> named = CreaturesNamed(CreatureName(creature, language), language);
+            ASSERT_FALSE(named.empty()) << creature.Name;
+            EXPECT_NE(std::find(named.begin(), named.end(), &creature), named.end()) << creature.Name;
+            EXPECT_LE(named.size(), 2U) << creature.Name << " in " << CodeOf(language);
+        }
+    }
+    const std::vector<const CreatureRow *> demons = CreaturesNamed("恶鬼", Language::Chinese);
+    EXPECT_EQ(demons, (std::vector<const CreatureRow *>{FindCreature("Demon"), FindCreature("Troll")}));
+}
+
+TEST(GameNames, PartsOfNames)
+{
+    const auto names = [](std::string_view text, Language language) {
+        std::vector<std::string_view> found;
+        for (const CreatureRow *creature : CreaturesMatching(text, language))
+            found.push_back(creature->Name);
+        return found;
+    };
+    EXPECT_EQ(names("архан", Language::Russian), (std::vector<std::string_view>{"Archangel"}));
+    EXPECT_EQ(names("ARCHAN", Language::Russian), (std::vector<std::string_view>{"Archangel"}));
+    EXPECT_EQ(names("архан", Language::English), (std::vector<std::string_view>{}));
+    EXPECT_EQ(names("erzeng", Language::German), (std::vector<std::string_view>{"Archangel"}));
+}
+
+} // namespace

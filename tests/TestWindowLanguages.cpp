@@ -1,0 +1,254 @@
+// The window in another language, as a player of that language uses it: its texts and the game's names in that
+// language, the same numbers as in English, and every text whole in its room. The language comes from the
+// environment, as the program's start takes it; CTest runs this once for each language the program speaks.
+#include "WindowDriver.h"
+
+#include "language/Catalog.h"
+#include "language/CatalogSources.h"
+#include "language/CatalogTranslator.h"
+#include "language/LanguageChoice.h"
+
+#include "rules/Creatures.h"
+#include "rules/GameNames.h"
+#include "rules/SkillEffect.h"
+#include "rules/SpellEffect.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
+
+#include <cstdlib>
+
+namespace {
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The digits of a text in the order they stand: what no translation may change.
+QStringList Numbers(const QString &text)
+{
+    QStringList numbers;
+    for (const QRegularExpressionMatch &match : QRegularExpression(QStringLiteral("\\d+")).globalMatch(text))
+        numbers << match.captured();
+    return numbers;
+}
+
+// The texts a player reads on a control: a label's, a button's or a check box's, a tab's.
+QStringList ShownTexts(const QWidget &window)
+{
+    QStringList texts;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            texts << tabs->tabText(tab);
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// Every label and check box shows its text whole, and no two controls of one page overlap.
+void CheckTextsFit(const QWidget &page)
+{
+    for (const QLabel *label : page.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull() || label->text().isEmpty())
+            continue;
+        const bool wraps = label->wordWrap();
+        const QSize needed = wraps ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
+        QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
+                 qPrintable(label->objectName() + ": " + label->text()));
+    }
+    for (const QCheckBox *box : page.findChildren<QCheckBox *>())
+        QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->objectName() + ": " + box->text()));
+    for (const QPushButton *button : page.findChildren<QPushButton *>())
+        QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()),
+                 qPrintable(button->objectName() + ": " + button->text()));
+    const QList<QWidget *> controls = page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *control : controls) {
+        if (!control->isVisibleTo(&page))
+            continue;
+        QVERIFY2(page.rect().contains(control->geometry()),
+                 qPrintable(QStringLiteral("%1 %2,%3 %4x%5 leaves its page of %6x%7")
+                                .arg(control->objectName())
+                                .arg(control->x())
+                                .arg(control->y())
+                                .arg(control->width())
+                                .arg(control->height())
+                                .arg(page.width())
+                                .arg(page.height())));
+        for (const QWidget *other : controls) {
+            if (other == control || !other->isVisibleTo(&page))
+                continue;
+            // The orbs' boxes, 17 high at steps of 16, share one blank row of pixels by design.
+            const QRect common = control->geometry() & other->geometry();
+            QVERIFY2(common.width() <= 1 || common.height() <= 1,
+                     qPrintable(control->objectName() + " overlaps " + other->objectName()));
+        }
+    }
+}
+
+} // namespace
+
+class TestWindowLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void TextsAreTheLanguages();
+    void ListsShowTheGameNames();
+    void Answers_data();
+    void Answers();
+    void PromptInTheLanguage();
+    void CreatureFoundByTheNameShown();
+    void TextsFitTheirRoom();
+
+private:
+    Language Speaks = Language::English;
+    Catalog Texts;
+};
+
+void TestWindowLanguages::initTestCase()
+{
+    QApplication::setApplicationDisplayName("Korvath Calculator");
+    Speaks = LanguageOfEnvironment();
+    QVERIFY2(Speaks != Language::English, "set LANGUAGE to the language under test");
+    InstallLanguage(Speaks);
+    Texts = Catalog::Read(Speaks, CatalogSource(Speaks));
+}
+
+// No control shows an English text that the language's catalog translates: the form's texts, the Battle page's and
+// the header's all come through the catalog.
+void TestWindowLanguages::TextsAreTheLanguages()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, 3);
+    QStringList english;
+    for (const QString &text : ShownTexts(window)) {
+        if (Utf8(Texts.Find(text.toStdString())) != text)
+            english << text;
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u'|')));
+    QCOMPARE(Child<QPushButton>(window, "CalculateSpellBtn")->text(), Utf8(Texts.Find("Calculate")));
+    QVERIFY(Child<QPushButton>(window, "CalculateSpellBtn")->text() != "Calculate");
+}
+
+void TestWindowLanguages::ListsShowTheGameNames()
+{
+    TMainWindow window;
+    const auto *spells = Child<QComboBox>(window, "Spell");
+    const std::vector<std::string_view> names = SpellNames();
+    QCOMPARE(spells->count(), static_cast<int>(names.size()));
+    for (int row = 0; row < spells->count(); ++row)
+        QCOMPARE(spells->itemText(row), Utf8(NameIn(Speaks, names[static_cast<std::size_t>(row)])));
+    const auto *levels = Child<QComboBox>(window, "Fire");
+    for (int row = 0; row < levels->count(); ++row)
+        QCOMPARE(levels->itemText(row), Utf8(NameIn(Speaks, SkillLevelNames[row])));
+    QCOMPARE(Child<QCheckBox>(window, "FireOrb")->text(), Utf8(NameIn(Speaks, "Orb of Tempestuous Fire")));
+}
+
+void TestWindowLanguages::Answers_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("Fireball, Expert Fire, its orb, spell power 5")
+        << 0 << QStringList{"Fire=Expert", "FireOrb=checked", "HeroSP=5", "Spell=Fireball"} << "165 HP";
+    QTest::newRow("Summon Water Elemental") << 0 << QStringList{"Water=Advanced", "HeroSP=10", "Spell=Summon Water Elemental"}
+                                            << "30 elementals";
+    QTest::newRow("Estates, Expert") << 1 << QStringList{"SkillName=Estates", "SkLevel=Expert"}
+                                     << "Your hero will add 525 gold to your treasury every day.";
+    QTest::newRow("Offense, Advanced, hero level 5")
+        << 1 << QStringList{"SkillHeroLvl=5", "SkillName=Offense", "SkLevel=Advanced"} << "Overall skill effect is 25%.";
+    QTest::newRow("damage range")
+        << 2 << QStringList{"Attack=10", "MinDmg=2", "MaxDmg=4", "Qty=10", "HP=10", "Defense=5"}
+        << "Minimum damage: the attacking stack will cause 25 damage, killing 2 enemy creatures;\n"
+           "\n"
+           "Average damage: the attacking stack will cause 37 damage, killing 3 enemy creatures;\n"
+           "\n"
+           "Maximum damage: the attacking stack will cause 50 damage, killing 5 enemy creatures.\n";
+}
+
+// The player picks the items by the names the lists show; the answer is the English one in the language, with
+// the same numbers.
+void TestWindowLanguages::Answers()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, english);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, page);
+    QStringList shown;
+    for (const QString &step : steps) {
+        const QString name = step.section(u'=', 0, 0);
+        const QString value = step.section(u'=', 1);
+        shown << name + u'=' + (qobject_cast<QComboBox *>(Child<QWidget>(window, name)) ? SpokenName(value.toStdString()) : value);
+    }
+    QVERIFY(Fill(window, shown));
+    QTest::mouseClick(Child<QPushButton>(window, CalculateButtons[page]), Qt::LeftButton);
+    QString expected;
+    for (const QString &line : english.split(u'\n'))
+        expected += Utf8(Texts.Translate(line.toStdString())) + u'\n';
+    expected.chop(1);
+    const QString result = ResultText(window, page);
+    QCOMPARE(result, expected);
+    QVERIFY(result != english);
+    QCOMPARE(Numbers(result), Numbers(english));
+}
+
+void TestWindowLanguages::PromptInTheLanguage()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    const Message message = AnswerMessage(
+        [&] { QTest::mouseClick(Child<QPushButton>(window, "CalculateSpellBtn"), Qt::LeftButton); }, Qt::Key_Escape);
+    QVERIFY(message.Shown);
+    QCOMPARE(message.Text, Utf8(Texts.Find("Please select the spell.")));
+    QVERIFY(message.Text != "Please select the spell.");
+}
+
+// The name the player's edition prints finds the creature and brings its figures in; the list shows the name.
+void TestWindowLanguages::CreatureFoundByTheNameShown()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, 2);
+    const CreatureRow *archangel = FindCreature("Archangel");
+    const QString name = Utf8(CreatureName(*archangel, Speaks));
+    auto *list = Child<QComboBox>(window, "AttCreature");
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    // Keys of any script, as a keyboard layout or an input method sends them; keyClicks takes Latin-1 only.
+    for (const QChar character : name)
+        QTest::sendKeyEvent(QTest::Click, list->lineEdit(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QCOMPARE(list->currentText(), name);
+    QCOMPARE(Child<TSpinEdit>(window, "Attack")->Value(), archangel->Attack);
+}
+
+void TestWindowLanguages::TextsFitTheirRoom()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QCOMPARE(window.size(), QSize(711, 559));
+    const char *const pages[] = {"SpellTab", "SkillTab", "DamageTab"};
+    for (int page = 0; page < 3; ++page) {
+        OpenPage(window, page);
+        CheckTextsFit(*Child<QWidget>(window, pages[page]));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    OpenPage(window, 3);
+    for (const char *stack : {"AttStack", "DefStack", "StrikeControls"})
+        CheckTextsFit(*Child<QWidget>(window, stack));
+    CheckTextsFit(window);
+}
+
+QTEST_MAIN(TestWindowLanguages)
+#include "TestWindowLanguages.moc"
