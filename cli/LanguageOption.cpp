@@ -84,3 +84,10 @@ QString LanguageCodeList()
         codes.append(QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
     return JoinChoices(codes);
 }
+
+QCommandLineOption LanguageHelpOption()
+{
+    return {QStringLiteral("language"),
+            Spoken("The language to answer in: %1; the environment's when left out.").arg(LanguageCodeList()),
+            QStringLiteral("code")};
+}

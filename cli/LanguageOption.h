@@ -4,6 +4,7 @@
 
 #include "rules/Language.h"
 
+#include <QCommandLineOption>
 #include <QStringList>
 
 #include <iosfwd>
@@ -29,3 +30,6 @@ bool InstallLanguageOption(const LanguageOption &option, std::ostream &err);
 
 /// The languages' codes, as a sentence lists them: "en, ru, pl, de, fr or zh".
 QString LanguageCodeList();
+
+/// --language as the help of the program and of each command lists it.
+QCommandLineOption LanguageHelpOption();

@@ -39,7 +39,7 @@ check()
     fi
 }
 
-check "commands" "$(offered korvath-calculator '')" "$(choices zzzzzz)"$'\n--help\n--version'
+check "commands" "$(offered korvath-calculator '')" "$(choices zzzzzz)"$'\n--language\n--help\n--version'
 for command in spell skill damage battle creatures; do
     check "$command options" "$(offered korvath-calculator "$command" '' | sort)" "$(help_options "$command" | sort)"
 done
