@@ -122,8 +122,9 @@ void CommandReader::Creature(const QString &option, std::string &field)
     QStringList creatures;
     for (const CreatureRow *creature : named)
         creatures << QStringLiteral("%1 (%2)").arg(SpokenName(creature->Name), SpokenName(TownName(creature->Home)));
-    Fault = Spoken("--%1: '%2' names more than one creature: %3; give the English name.")
-                .arg(option, text, JoinChoices(creatures));
+    const QString last = creatures.takeLast();
+    Fault = Spoken("--%1: '%2' names more than one creature: %3 and %4; give the English name.")
+                .arg(option, text, creatures.join(QStringLiteral(", ")), last);
 }
 
 void CommandReader::NotAChoice(const QString &option, const QString &text, const QStringList &choices,
