@@ -1,5 +1,7 @@
 #include "cli/Answers.h"
 
+#include "language/CatalogTranslator.h"
+
 #include <ostream>
 #include <string>
 
@@ -31,7 +33,7 @@ void AppendCsvRow(const std::vector<Axis> &axes, const AnswerColumns &columns, c
     row.erase(0, 1);
 }
 
-// "--quantity 3 --hp 7", then the lines or the prompt.
+// "--quantity 3 --hp 7", then the lines or the prompt, in the language installed.
 void AppendTextRow(const std::vector<Axis> &axes, const std::vector<std::string> &options, const CalcOutcome &outcome,
                    std::string &row)
 {
@@ -39,9 +41,9 @@ void AppendTextRow(const std::vector<Axis> &axes, const std::vector<std::string>
         row.append(i == 0 ? "--" : " --").append(options[i]).append(" ").append(std::to_string(*axes[i].Field));
     row.append("\n");
     if (outcome.IsPrompt())
-        row.append(outcome.Prompt).append("\n");
+        row.append(Spoken(outcome.Prompt).toStdString()).append("\n");
     for (const std::string &line : outcome.Lines)
-        row.append(line).append("\n");
+        row.append(Spoken(line).toStdString()).append("\n");
 }
 
 // Moves the fields to the next combination, the last axis fastest; false after the last one.
@@ -74,15 +76,15 @@ int WriteAnswers(const std::vector<Axis> &axes, AnswerFormat format, bool explai
         Working working;
         const CalcOutcome outcome = calculate(explain ? &working : nullptr);
         if (outcome.IsPrompt()) {
-            err << outcome.Prompt << '\n';
+            err << Spoken(outcome.Prompt).toStdString() << '\n';
             return 2;
         }
         for (const std::string &line : outcome.Lines)
-            out << line << '\n';
+            out << Spoken(line).toStdString() << '\n';
         if (explain) {
             out << '\n';
             for (const std::string &step : working.Steps)
-                out << step << '\n';
+                out << Spoken(step).toStdString() << '\n';
         }
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "cli/Choice.h"
 
+#include "language/CatalogTranslator.h"
 #include "rules/Creatures.h"
 
 #include <algorithm>
@@ -62,8 +63,18 @@ QStringList ChoiceTexts(const std::vector<std::string_view> &names)
 QStringList CreatureNames()
 {
     QStringList names;
-    for (const CreatureRow &creature : Creatures())
-        names << QString::fromLatin1(creature.Name.data(), static_cast<qsizetype>(creature.Name.size()));
+    for (const CreatureRow &creature : Creatures()) {
+        const std::string_view name = CreatureName(creature, SpokenLanguage());
+        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    return names;
+}
+
+QStringList SpokenNames(const QStringList &english)
+{
+    QStringList names;
+    for (const QString &name : english)
+        names << SpokenName(name.toStdString());
     return names;
 }
 
@@ -100,15 +111,15 @@ QString SuggestChoice(const QString &text, const QStringList &choices, const QSt
     if (meant.isEmpty())
         meant = HoldingChoices(text, choices);
     if (meant.isEmpty())
-        return otherwise.isEmpty() ? QStringLiteral("choose %1.").arg(JoinChoices(choices)) : otherwise;
+        return otherwise.isEmpty() ? Spoken("choose %1.").arg(JoinChoices(choices)) : otherwise;
     for (QString &choice : meant)
         choice = u'\'' + choice + u'\'';
-    return QStringLiteral("did you mean %1?").arg(JoinChoices(meant));
+    return Spoken("did you mean %1?").arg(JoinChoices(meant));
 }
 
 QString JoinChoices(const QStringList &choices)
 {
     QStringList texts = choices;
     const QString last = texts.takeLast();
-    return texts.isEmpty() ? last : texts.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return texts.isEmpty() ? last : Spoken("%1 or %2").arg(texts.join(QStringLiteral(", ")), last);
 }

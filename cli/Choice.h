@@ -10,8 +10,11 @@
 /// The rules' names as texts.
 QStringList ChoiceTexts(const std::vector<std::string_view> &names);
 
-/// The creatures' names in the table's order, as --attacker and --defender take them.
+/// The creatures' names in the table's order, in the language installed.
 QStringList CreatureNames();
+
+/// The game's names as the installed language's edition prints them.
+QStringList SpokenNames(const QStringList &english);
 
 /// The index of the choice that text names, compared without regard to case, or -1.
 qsizetype FindChoice(const QString &text, const QStringList &choices);
@@ -25,5 +28,5 @@ QStringList CloseChoices(const QString &text, const QStringList &choices);
 /// otherwise is empty.
 QString SuggestChoice(const QString &text, const QStringList &choices, const QString &otherwise = {});
 
-/// The choices as a sentence ends them: "A, B or C".
+/// The choices as a sentence ends them, in the language installed: "A, B or C".
 QString JoinChoices(const QStringList &choices);

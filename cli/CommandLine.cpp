@@ -5,14 +5,17 @@
 #include "cli/CommandReader.h"
 #include "cli/CreaturesCommand.h"
 #include "cli/DamageCommand.h"
+#include "cli/LanguageOption.h"
 #include "cli/SkillCommand.h"
 #include "cli/SpellCommand.h"
+#include "language/CatalogTranslator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdlib>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -25,19 +28,23 @@ struct CommandRow
     Command Answer;
 };
 
-const CommandRow Commands[] = {
-    {QStringLiteral("spell"), QStringLiteral("The effect of a spell cast by a hero."), AnswerSpell},
-    {QStringLiteral("skill"), QStringLiteral("The bonus of a secondary-skill specialist."), AnswerSkill},
-    {QStringLiteral("damage"), QStringLiteral("The damage of one stack of creatures against another."), AnswerDamage},
-    {QStringLiteral("battle"), QStringLiteral("One strike in battle, with heroes, spells, luck and abilities."),
-     AnswerBattle},
-    {QStringLiteral("creatures"), QStringLiteral("The game's creatures and their figures, as CSV."), AnswerCreatures},
-};
+// Made when asked for, so that the summaries are in the language installed.
+std::vector<CommandRow> Commands()
+{
+    return {
+        {QStringLiteral("spell"), Spoken("The effect of a spell cast by a hero."), AnswerSpell},
+        {QStringLiteral("skill"), Spoken("The bonus of a secondary-skill specialist."), AnswerSkill},
+        {QStringLiteral("damage"), Spoken("The damage of one stack of creatures against another."), AnswerDamage},
+        {QStringLiteral("battle"), Spoken("One strike in battle, with heroes, spells, luck and abilities."),
+         AnswerBattle},
+        {QStringLiteral("creatures"), Spoken("The game's creatures and their figures, as CSV."), AnswerCreatures},
+    };
+}
 
 QStringList CommandNames()
 {
     QStringList names;
-    for (const CommandRow &command : Commands)
+    for (const CommandRow &command : Commands())
         names.append(command.Name);
     return names;
 }
@@ -55,8 +62,8 @@ int AnswerCommand(const QStringList &arguments, std::ostream &out, std::ostream 
     const QString &name = arguments.at(1);
     const qsizetype index = FindChoice(name, names);
     if (index < 0)
-        return Fail(err, QStringLiteral("'%1' is not a command; %2").arg(name, SuggestChoice(name, names)));
-    return Commands[index].Answer(QStringList{arguments.front()} + arguments.mid(2), out, err);
+        return Fail(err, Spoken("'%1' is not a command; %2").arg(name, SuggestChoice(name, names)));
+    return Commands()[index].Answer(QStringList{arguments.front()} + arguments.mid(2), out, err);
 }
 
 QString Help(const QCommandLineParser &parser)
@@ -65,11 +72,11 @@ QString Help(const QCommandLineParser &parser)
     // Qt's first line names the program by its path, and knows nothing of the commands.
     QString help = parser.helpText();
     help.replace(0, help.indexOf(u'\n'),
-                 QStringLiteral("Usage: %1 [options]\n       %1 %2 [options]").arg(program, CommandNames().join(u'|')));
-    help += QStringLiteral("\nCommands:\n");
-    for (const CommandRow &command : Commands)
+                 Spoken("Usage: %1 [options]\n       %1 %2 [options]").arg(program, CommandNames().join(u'|')));
+    help += u'\n' + Spoken("Commands:") + u'\n';
+    for (const CommandRow &command : Commands())
         help += QStringLiteral("  %1%2\n").arg(command.Name, -11).arg(command.Summary);
-    return help + QStringLiteral("\n'%1 COMMAND --help' lists the command's options.\n").arg(program);
+    return help + u'\n' + Spoken("'%1 COMMAND --help' lists the command's options.").arg(program) + u'\n';
 }
 
 } // namespace
@@ -83,18 +90,19 @@ int AnswerCommandLine(const QStringList &arguments, std::ostream &out, std::ostr
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Without arguments, %1 opens its window;\nwith a command, it answers in the terminal.")
-            .arg(program));
+        Spoken("Without arguments, %1 opens its window;\nwith a command, it answers in the terminal.").arg(program));
     // Built here rather than with addHelpOption(), which also offers Qt's own options that are refused here.
     const QList<QCommandLineOption> options{
-        {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")},
-        {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the program's name and version.")},
+        {{QStringLiteral("h"), QStringLiteral("help")}, Spoken("Show this help.")},
+        {{QStringLiteral("v"), QStringLiteral("version")}, Spoken("Show the program's name and version.")},
+        // Taken out of the arguments before they come here (LanguageOption): listed for the help only.
+        LanguageHelpOption(),
     };
     parser.addOptions(options);
     if (!parser.parse(arguments))
         return Fail(err, SyntaxFault(parser, options, program + QStringLiteral(" --help")));
     if (!parser.positionalArguments().isEmpty())
-        return Fail(err, QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+        return Fail(err, Spoken("unexpected argument '%1'.").arg(parser.positionalArguments().front()));
     if (parser.isSet(options[0])) {
         out << Help(parser).toStdString();
         return EXIT_SUCCESS;
@@ -103,5 +111,5 @@ int AnswerCommandLine(const QStringList &arguments, std::ostream &out, std::ostr
         out << (program + u' ' + QCoreApplication::applicationVersion()).toStdString() << '\n';
         return EXIT_SUCCESS;
     }
-    return Fail(err, QStringLiteral("nothing to do; try --help."));
+    return Fail(err, Spoken("nothing to do; try --help."));
 }

@@ -1,7 +1,11 @@
 #include "cli/CommandReader.h"
 
 #include "cli/Choice.h"
+#include "cli/LanguageOption.h"
 #include "cli/NumberRange.h"
+#include "language/CatalogTranslator.h"
+#include "rules/Creatures.h"
+#include "rules/GameNames.h"
 
 #include <QCoreApplication>
 
@@ -29,22 +33,22 @@ QString SyntaxFault(const QCommandLineParser &parser, const QList<QCommandLineOp
     for (const QCommandLineOption &option : options)
         names += option.names();
     const QStringList closest = CloseChoices(unknown, names);
-    return QStringLiteral("unknown option '%1'; ").arg(Dashed(unknown)) +
-           (closest.isEmpty() ? QStringLiteral("see '%1'.").arg(helpCommand)
-                              : QStringLiteral("did you mean '%1'?").arg(Dashed(closest.front())));
+    if (closest.isEmpty())
+        return Spoken("unknown option '%1'; see '%2'.").arg(Dashed(unknown), helpCommand);
+    return Spoken("unknown option '%1'; did you mean '%2'?").arg(Dashed(unknown), Dashed(closest.front()));
 }
 
 CommandReader::CommandReader(const QStringList &arguments, const QString &command, const QString &summary,
                              const QList<QCommandLineOption> &options, CommandKind kind)
     : Command(command), Kind(kind),
       FormatOption(QStringLiteral("format"),
-                   QStringLiteral("csv: a header, then a row of numbers for each answer; text: the answer's lines. "
-                                  "Text for a single question and csv for a table when left out."),
+                   Spoken("csv: a header, then a row of numbers for each answer; text: the answer's lines. "
+                          "Text for a single question and csv for a table when left out."),
                    Formats.join(u'|')),
       ExplainOption(QStringLiteral("explain"),
-                    QStringLiteral("After the answer, its working: each factor with where it came from, each "
-                                   "product, and the value held before it is truncated. For a single question.")),
-      HelpOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."))
+                    Spoken("After the answer, its working: each factor with where it came from, each "
+                           "product, and the value held before it is truncated. For a single question.")),
+      HelpOption({QStringLiteral("h"), QStringLiteral("help")}, Spoken("Show this help."))
 {
     // "-power" is read as "--power", rather than as the letters p, o, w, e and r.
     Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -52,7 +56,8 @@ CommandReader::CommandReader(const QStringList &arguments, const QString &comman
     QList<QCommandLineOption> all = options;
     if (kind == CommandKind::Calculation)
         all << FormatOption << ExplainOption;
-    all << HelpOption;
+    // Taken out of the arguments before they come here (LanguageOption): listed for the help only.
+    all << LanguageHelpOption() << HelpOption;
     Parser.addOptions(all);
     CheckSyntax(Parser.parse(arguments), all);
 }
@@ -69,12 +74,12 @@ void CommandReader::CheckSyntax(bool parsed, const QList<QCommandLineOption> &op
         const auto times = std::count_if(given.begin(), given.end(),
                                          [&option](const QString &name) { return option.names().contains(name); });
         if (times > 1) {
-            Fault = Dashed(option.names().back()) + QStringLiteral(": given more than once.");
+            Fault = Spoken("%1: given more than once.").arg(Dashed(option.names().back()));
             return;
         }
     }
     if (!Parser.positionalArguments().isEmpty())
-        Fault = QStringLiteral("unexpected argument '%1'.").arg(Parser.positionalArguments().front());
+        Fault = Spoken("unexpected argument '%1'.").arg(Parser.positionalArguments().front());
 }
 
 bool CommandReader::IsSet(const QString &option) const
@@ -88,15 +93,47 @@ void CommandReader::Choice(const QString &option, const QStringList &choices, st
     if (!Reading() || !Parser.isSet(option))
         return;
     const QString text = Parser.value(option);
-    const qsizetype index = FindChoice(text, choices);
+    // A name of the game in the language or in English; the English is what the rules take.
+    const std::string_view english = EnglishNameOf(SpokenLanguage(), text.toStdString());
+    qsizetype index = FindChoice(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())), choices);
+    if (index < 0)
+        index = FindChoice(text, choices);
     if (index >= 0) {
         field = choices[index].toStdString();
         return;
     }
-    const QString listed =
-        listedBy.isEmpty() ? QString()
-                           : QStringLiteral("'%1 %2' lists them.").arg(QCoreApplication::applicationName(), listedBy);
-    Fault = QStringLiteral("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices, listed));
+    NotAChoice(option, text, SpokenNames(choices), listedBy);
+}
+
+void CommandReader::Creature(const QString &option, std::string &field)
+{
+    if (!Reading() || !Parser.isSet(option))
+        return;
+    const QString text = Parser.value(option);
+    const std::vector<const CreatureRow *> named = CreaturesNamed(text.toStdString(), SpokenLanguage());
+    if (named.size() == 1) {
+        field = named.front()->Name;
+        return;
+    }
+    if (named.empty()) {
+        NotAChoice(option, text, CreatureNames(), QStringLiteral("creatures"));
+        return;
+    }
+    QStringList creatures;
+    for (const CreatureRow *creature : named)
+        creatures << QStringLiteral("%1 (%2)").arg(SpokenName(creature->Name), SpokenName(TownName(creature->Home)));
+    const QString last = creatures.takeLast();
+    Fault = Spoken("--%1: '%2' names more than one creature: %3 and %4; give the English name.")
+                .arg(option, text, creatures.join(QStringLiteral(", ")), last);
+}
+
+void CommandReader::NotAChoice(const QString &option, const QString &text, const QStringList &choices,
+                               const QString &listedBy)
+{
+    const QString listed = listedBy.isEmpty()
+                               ? QString()
+                               : Spoken("'%1 %2' lists them.").arg(QCoreApplication::applicationName(), listedBy);
+    Fault = Spoken("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices, listed));
 }
 
 std::vector<bool> CommandReader::Choices(const QString &option, const QStringList &choices)
@@ -107,7 +144,7 @@ std::vector<bool> CommandReader::Choices(const QString &option, const QStringLis
     for (const QString &text : Parser.value(option).split(u',')) {
         const qsizetype index = FindChoice(text, choices);
         if (index < 0) {
-            Fault = QStringLiteral("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices));
+            Fault = Spoken("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices));
             return chosen;
         }
         chosen[index] = true;
@@ -122,7 +159,7 @@ void CommandReader::Number(const QString &option, FieldRange range, int &field)
     QString fault;
     const std::optional<NumberRange> numbers = ReadNumberRange(Parser.value(option), range, fault);
     if (!numbers) {
-        Fault = QStringLiteral("--%1: ").arg(option) + fault;
+        Fault = Spoken("--%1: %2").arg(option, fault);
         return;
     }
     field = numbers->First;
@@ -134,19 +171,19 @@ void CommandReader::Number(const QString &option, FieldRange range, int &field)
 void CommandReader::Exclusive(const QString &first, const QString &second)
 {
     if (Reading() && Parser.isSet(first) && Parser.isSet(second))
-        Fault = QStringLiteral("--%1 and --%2 exclude each other; choose one.").arg(first, second);
+        Fault = Spoken("--%1 and --%2 exclude each other; choose one.").arg(first, second);
 }
 
 void CommandReader::Needs(const QString &option, const QString &needed)
 {
     if (Reading() && Parser.isSet(option) && !Parser.isSet(needed))
-        Fault = QStringLiteral("--%1 needs --%2 as well.").arg(option, needed);
+        Fault = Spoken("--%1 needs --%2 as well.").arg(option, needed);
 }
 
 void CommandReader::Refuse(const QString &option, const QString &why)
 {
     if (Reading() && Parser.isSet(option))
-        Fault = QStringLiteral("--%1: %2").arg(option, why);
+        Fault = Spoken("--%1: %2").arg(option, why);
 }
 
 int CommandReader::Answer(const Calculation &calculate, const AnswerColumns &columns, std::ostream &out,
@@ -158,11 +195,10 @@ int CommandReader::Answer(const Calculation &calculate, const AnswerColumns &col
     if (Reading() && explain) {
         // The working is of one answer, in words: a table has many, and CSV holds numbers.
         if (!Axes.empty())
-            Fault = QStringLiteral("--explain shows the working of a single answer; the range --%1 %2 asks for a "
-                                   "table.")
+            Fault = Spoken("--explain shows the working of a single answer; the range --%1 %2 asks for a table.")
                         .arg(Axes.front().Option, Parser.value(Axes.front().Option));
         else if (format == "csv")
-            Fault = QStringLiteral("--explain writes the working as text; it cannot go with --format csv.");
+            Fault = Spoken("--explain writes the working as text; it cannot go with --format csv.");
     }
     if (Reading()) {
         // The table's rows follow the order of the options on the command line.
@@ -171,9 +207,7 @@ int CommandReader::Answer(const Calculation &calculate, const AnswerColumns &col
             return given.indexOf(a.Option) < given.indexOf(b.Option);
         });
         if (CountRows(Axes) > MaxTableRows)
-            Fault = QStringLiteral("the ranges make %1 rows; a table holds at most %2.")
-                        .arg(CountRows(Axes))
-                        .arg(MaxTableRows);
+            Fault = Spoken("the ranges make %1 rows; a table holds at most %2.").arg(CountRows(Axes)).arg(MaxTableRows);
     }
     if (const std::optional<int> status = FaultOrHelp(out, err))
         return *status;
@@ -207,15 +241,16 @@ QString CommandReader::Help() const
     // Qt's first line names the program by its path; the command belongs there instead.
     QString help = Parser.helpText();
     help.replace(0, help.indexOf(u'\n'),
-                 QStringLiteral("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command));
+                 Spoken("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command));
     if (Kind == CommandKind::Listing)
-        return help + QStringLiteral("\nExit status: 0 for the table, 1 for bad input.\n");
-    return help + QStringLiteral("\n"
-                                 "Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
-                                 "a row for each combination, the last range on the command line varying fastest;\n"
-                                 "a table holds at most %1 rows.\n"
-                                 "Exit status: 0 for an answer, 1 for bad input, 2 for a prompt (a missing or\n"
-                                 "inconsistent choice). A single question prints its prompt to standard error; a\n"
-                                 "table gives it in the row it belongs to.\n")
-                      .arg(MaxTableRows);
+        return help + u'\n' + Spoken("Exit status: 0 for the table, 1 for bad input.") + u'\n';
+    return help + u'\n' +
+           Spoken("Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
+                  "a row for each combination, the last range on the command line varying fastest;\n"
+                  "a table holds at most %1 rows.\n"
+                  "Exit status: 0 for an answer, 1 for bad input, 2 for a prompt (a missing or\n"
+                  "inconsistent choice). A single question prints its prompt to standard error; a\n"
+                  "table gives it in the row it belongs to.")
+               .arg(MaxTableRows) +
+           u'\n';
 }

@@ -38,7 +38,11 @@ public:
     /// The choice the option names, spelt as the list spells it; field is left alone when the option is absent. A
     /// name that is none gets the ones it may mean, or else all of them, or where they are listed when listedBy names
     /// it.
+    /// A name of the game in the language installed is taken too, and the choices are offered in it.
     void Choice(const QString &option, const QStringList &choices, std::string &field, const QString &listedBy = {});
+    /// The creature the option names, in English or in the language installed, into field; a name that an edition
+    /// gives two creatures is refused with both.
+    void Creature(const QString &option, std::string &field);
     /// Which of the choices the option names, several joined by commas; none when the option is absent.
     std::vector<bool> Choices(const QString &option, const QStringList &choices);
     /// A number into field, or a range a..b that makes field an axis of a table.
@@ -60,6 +64,7 @@ public:
 private:
     bool Reading() const { return Fault.isEmpty() && !Parser.isSet(HelpOption); }
     void CheckSyntax(bool parsed, const QList<QCommandLineOption> &options);
+    void NotAChoice(const QString &option, const QString &text, const QStringList &choices, const QString &listedBy);
     /// The fault or the help when there is one to print, with its status; nothing when the command may answer.
     std::optional<int> FaultOrHelp(std::ostream &out, std::ostream &err) const;
     QString Help() const;

@@ -1,5 +1,7 @@
 #include "cli/NumberRange.h"
 
+#include "language/CatalogTranslator.h"
+
 #include <charconv>
 
 namespace {
@@ -26,12 +28,11 @@ std::optional<NumberRange> ReadNumberRange(const QString &text, FieldRange field
     const std::optional<int> first = ReadNumber(dots < 0 ? text : text.left(dots), field);
     const std::optional<int> last = dots < 0 ? first : ReadNumber(text.mid(dots + 2), field);
     if (!first || !last) {
-        fault = QStringLiteral("'%1' is not a whole number from %2, nor a range a..b of them.")
-                    .arg(text, DescribeRange(field));
+        fault = Spoken("'%1' is not a whole number from %2, nor a range a..b of them.").arg(text, DescribeRange(field));
         return std::nullopt;
     }
     if (*first > *last) {
-        fault = QStringLiteral("the range '%1' runs backwards; write %2..%3.").arg(text).arg(*last).arg(*first);
+        fault = Spoken("the range '%1' runs backwards; write %2..%3.").arg(text).arg(*last).arg(*first);
         return std::nullopt;
     }
     return NumberRange{*first, *last};
@@ -39,10 +40,10 @@ std::optional<NumberRange> ReadNumberRange(const QString &text, FieldRange field
 
 QString DescribeRange(FieldRange field)
 {
-    return QStringLiteral("%1 to %2").arg(field.Minimum).arg(field.Maximum);
+    return Spoken("%1 to %2").arg(field.Minimum).arg(field.Maximum);
 }
 
-QString DescribeNumber(const QString &what, FieldRange field, int start)
+QString DescribeNumber(const QString &text, FieldRange field, int start)
 {
-    return QStringLiteral("%1, %2; %3 when left out.").arg(what, DescribeRange(field)).arg(start);
+    return text.arg(DescribeRange(field)).arg(start);
 }

@@ -21,5 +21,6 @@ std::optional<NumberRange> ReadNumberRange(const QString &text, FieldRange field
 /// "1 to 99"
 QString DescribeRange(FieldRange field);
 
-/// A number option's help: "The hero's level, 1 to 99; 1 when left out."
-QString DescribeNumber(const QString &what, FieldRange field, int start);
+/// A number option's help from its text, whose %1 is the range and %2 the value taken when the option is left out:
+/// "The hero's level, %1; %2 when left out." gives "The hero's level, 1 to 99; 1 when left out."
+QString DescribeNumber(const QString &text, FieldRange field, int start);

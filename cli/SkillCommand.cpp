@@ -3,6 +3,7 @@
 #include "cli/Choice.h"
 #include "cli/CommandReader.h"
 #include "cli/NumberRange.h"
+#include "language/CatalogTranslator.h"
 #include "rules/SkillEffect.h"
 
 int AnswerSkill(const QStringList &arguments, std::ostream &out, std::ostream &err)
@@ -10,21 +11,21 @@ int AnswerSkill(const QStringList &arguments, std::ostream &out, std::ostream &e
     const QStringList skills = ChoiceTexts(SkillNames());
     const QStringList levels = ChoiceTexts(SkLevelNames());
     const SkillEffectRequest start;
-    CommandReader reader(
-        arguments, QStringLiteral("skill"),
-        QStringLiteral("The bonus of a secondary-skill specialist, as on the Skill Effect page."),
-        {
-            {QStringLiteral("skill"),
-             QStringLiteral("The skill: %1; none chosen when left out.").arg(JoinChoices(skills)),
-             QStringLiteral("name")},
-            {QStringLiteral("skill-level"),
-             QStringLiteral("The hero's level in the skill: %1; none chosen when left out.").arg(JoinChoices(levels)),
-             QStringLiteral("level")},
-            {QStringLiteral("level"),
-             DescribeNumber(QStringLiteral("The hero's level"), SkillEffectRequest::SkillHeroLvlRange,
-                            start.SkillHeroLvl),
-             QStringLiteral("n")},
-        });
+    CommandReader reader(arguments, QStringLiteral("skill"),
+                         Spoken("The bonus of a secondary-skill specialist, as on the Skill Effect page."),
+                         {
+                             {QStringLiteral("skill"),
+                              Spoken("The skill: %1; none chosen when left out.").arg(JoinChoices(SpokenNames(skills))),
+                              QStringLiteral("name")},
+                             {QStringLiteral("skill-level"),
+                              Spoken("The hero's level in the skill: %1; none chosen when left out.")
+                                  .arg(JoinChoices(SpokenNames(levels))),
+                              QStringLiteral("level")},
+                             {QStringLiteral("level"),
+                              DescribeNumber(Spoken("The hero's level, %1; %2 when left out."),
+                                             SkillEffectRequest::SkillHeroLvlRange, start.SkillHeroLvl),
+                              QStringLiteral("n")},
+                         });
     SkillEffectRequest request;
     reader.Choice(QStringLiteral("skill"), skills, request.SkillName);
     reader.Choice(QStringLiteral("skill-level"), levels, request.SkLevel);

@@ -3,6 +3,7 @@
 #include "cli/Choice.h"
 #include "cli/CommandReader.h"
 #include "cli/NumberRange.h"
+#include "language/CatalogTranslator.h"
 #include "rules/SpellEffect.h"
 
 namespace {
@@ -12,31 +13,34 @@ const QStringList Orbs{QStringLiteral("water"), QStringLiteral("fire"), QStringL
 
 QList<QCommandLineOption> SpellOptions(const QStringList &spells, const QStringList &levels)
 {
-    const auto level = [&levels](const char *skill) {
-        return QStringLiteral("%1: %2; none chosen when left out.").arg(skill, JoinChoices(levels));
+    const QString levelChoices = JoinChoices(SpokenNames(levels));
+    const auto level = [&levelChoices](std::string_view skill) {
+        return Spoken("%1: %2; none chosen when left out.").arg(SpokenName(skill), levelChoices);
     };
     const SpellEffectRequest start;
     return {
-        {QStringLiteral("spell"), QStringLiteral("The spell: %1.").arg(JoinChoices(spells)), QStringLiteral("name")},
+        {QStringLiteral("spell"), Spoken("The spell: %1.").arg(JoinChoices(SpokenNames(spells))),
+         QStringLiteral("name")},
         {QStringLiteral("water"), level("Water Magic"), QStringLiteral("level")},
         {QStringLiteral("fire"), level("Fire Magic"), QStringLiteral("level")},
         {QStringLiteral("air"), level("Air Magic"), QStringLiteral("level")},
         {QStringLiteral("earth"), level("Earth Magic"), QStringLiteral("level")},
         {QStringLiteral("sorcery"), level("Sorcery"), QStringLiteral("level")},
         {QStringLiteral("orb"),
-         QStringLiteral("The orbs the hero has, by school: %1, several joined by commas (fire,water).")
-             .arg(JoinChoices(Orbs)),
+         Spoken("The orbs the hero has, by school: %1, several joined by commas (fire,water).").arg(JoinChoices(Orbs)),
          QStringLiteral("schools")},
         {QStringLiteral("spell-specialist"),
-         QStringLiteral("The hero is a specialist in the spell; the level of the target, %1.")
+         Spoken("The hero is a specialist in the spell; the level of the target, %1.")
              .arg(DescribeRange(SpellEffectRequest::SpellSpecTargetLevelRange)),
          QStringLiteral("target")},
-        {QStringLiteral("sorcery-specialist"), QStringLiteral("The hero is a specialist in Sorcery.")},
+        {QStringLiteral("sorcery-specialist"), Spoken("The hero is a specialist in %1.").arg(SpokenName("Sorcery"))},
         {QStringLiteral("level"),
-         DescribeNumber(QStringLiteral("The hero's level"), SpellEffectRequest::HeroLevelRange, start.HeroLevel),
+         DescribeNumber(Spoken("The hero's level, %1; %2 when left out."), SpellEffectRequest::HeroLevelRange,
+                        start.HeroLevel),
          QStringLiteral("n")},
         {QStringLiteral("power"),
-         DescribeNumber(QStringLiteral("The hero's spell power"), SpellEffectRequest::HeroSPRange, start.HeroSP),
+         DescribeNumber(Spoken("The hero's spell power, %1; %2 when left out."), SpellEffectRequest::HeroSPRange,
+                        start.HeroSP),
          QStringLiteral("n")},
     };
 }
@@ -48,7 +52,7 @@ int AnswerSpell(const QStringList &arguments, std::ostream &out, std::ostream &e
     const QStringList spells = ChoiceTexts(SpellNames());
     const QStringList levels = ChoiceTexts({std::begin(SkillLevelNames), std::end(SkillLevelNames)});
     CommandReader reader(arguments, QStringLiteral("spell"),
-                         QStringLiteral("The effect of a spell cast by a hero, as on the Spell Effect page."),
+                         Spoken("The effect of a spell cast by a hero, as on the Spell Effect page."),
                          SpellOptions(spells, levels));
     SpellEffectRequest request;
     reader.Choice(QStringLiteral("spell"), spells, request.Spell);

@@ -16,6 +16,8 @@ private slots:
     void Tables();
     void Faults_data();
     void Faults();
+    void Languages_data();
+    void Languages();
 
 private:
     void RunRow();
@@ -44,8 +46,10 @@ void TestCommandLine::Answers_data()
                                "with a command, it answers in the terminal.\n"
                                "\n"
                                "Options:\n"
-                               "  -h, --help     Show this help.\n"
-                               "  -v, --version  Show the program's name and version.\n"
+                               "  -h, --help         Show this help.\n"
+                               "  -v, --version      Show the program's name and version.\n"
+                               "  --language <code>  The language to answer in: en, ru, pl, de, fr or zh; the\n"
+                               "                     environment's when left out.\n"
                                "\n"
                                "Commands:\n"
                                "  spell      The effect of a spell cast by a hero.\n"
@@ -85,6 +89,8 @@ void TestCommandLine::Answers_data()
            "  --explain            After the answer, its working: each factor with where it\n"
            "                       came from, each product, and the value held before it is\n"
            "                       truncated. For a single question.\n"
+           "  --language <code>    The language to answer in: en, ru, pl, de, fr or zh; the\n"
+           "                       environment's when left out.\n"
            "  -h, --help           Show this help.\n"
            "\n"
            "Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
@@ -546,6 +552,109 @@ void TestCommandLine::Faults()
     RunRow();
 }
 
+// The language by --language or by the environment. The catalogs translate few sentences yet: a row checks names,
+// numbers and statuses, CSV (whose headings and values stay in English), or a sentence whose translation
+// translations/ru.po or zh.po holds.
+void TestCommandLine::Languages_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+
+    // Ten Archangels against Black Dragons, as in English.
+    const QString tenArchangels = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
+                                  "625,2,625,2,625,2,\n";
+    const QString notFrench = "korvath-calculator: --attacker: 'Archange' is not a choice; did you mean "
+                              "'Archangel'?\n";
+    // Attack 30 against defense 1: 50 × (1 + 0.05 × 29) = 122.5.
+    const QStringList frenchArchangel{"damage", "--attacker", "Archange", "--format", "csv"};
+    const QString oneArchangel = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
+                                 "122,122,122,122,122,122,\n";
+    QTest::newRow("--language before the command: French names")
+        << QStringList{"--language",  "fr",         "damage", "--attacker", "archange", "--defender",
+                       "Dragon noir", "--quantity", "10",     "--format",   "csv"}
+        << QStringList{} << 0 << tenArchangels << "";
+    QTest::newRow("--language=zh among the options: Chinese names")
+        << QStringList{"damage", "--attacker", "大天使", "--language=zh", "--defender",
+                       "黑龙",   "--quantity", "10",     "--format",      "csv"}
+        << QStringList{} << 0 << tenArchangels << "";
+    QTest::newRow("English names whatever the language")
+        << QStringList{"damage",       "--language", "fr", "--attacker", "Archangel", "--defender",
+                       "black dragon", "--quantity", "10", "--format",   "csv"}
+        << QStringList{} << 0 << tenArchangels << "";
+    QTest::newRow("--language en leaves the English answer as it is")
+        << QStringList{"--language", "en",    "spell", "--spell", "Fireball", "--fire",
+                       "Expert",     "--orb", "fire",  "--power", "5"}
+        << QStringList{"LANG=fr_FR.UTF-8"} << 0 << "165 HP\n"
+        << "";
+    const QString frenchTower = "name,town,level,attack,defense,min_damage,max_damage,hp\n"
+                                "Gremlin,Tour,1,3,3,1,2,4\n"
+                                "Maître lutin,Tour,1+,4,4,1,2,4\n"
+                                "Stone Gargoyle,Tour,2,6,6,2,3,16\n"
+                                "Gargouille d'obsidienne,Tour,2+,7,7,2,3,16\n"
+                                "Stone Golem,Tour,3,7,10,4,5,30\n"
+                                "Golem de fer,Tour,3+,9,10,4,5,35\n"
+                                "Mage,Tour,4,11,8,7,9,25\n"
+                                "Archimage,Tour,4+,12,9,7,9,30\n"
+                                "Génie,Tour,5,12,12,13,16,40\n"
+                                "Master Genie,Tour,5+,12,12,13,16,40\n"
+                                "Naga,Tour,6,16,13,20,20,110\n"
+                                "Reine naga,Tour,6+,16,13,30,30,110\n"
+                                "Giant,Tour,7,19,16,40,60,150\n"
+                                "Titan,Tour,7+,24,24,40,60,300\n";
+    QTest::newRow("a French town: French names, the English heading")
+        << QStringList{"creatures", "--language", "fr", "--town", "tour"} << QStringList{} << 0 << frenchTower << "";
+    QTest::newRow("an English town in French")
+        << QStringList{"creatures", "--language", "fr", "--town", "TOWER"} << QStringList{} << 0 << frenchTower << "";
+    QTest::newRow("LANGUAGE chooses French")
+        << frenchArchangel << QStringList{"LANGUAGE=fr"} << 0 << oneArchangel << "";
+    QTest::newRow("LC_ALL chooses French")
+        << frenchArchangel << QStringList{"LC_ALL=fr_FR.UTF-8"} << 0 << oneArchangel << "";
+    QTest::newRow("LANG chooses French") << frenchArchangel << QStringList{"LANG=fr_FR.UTF-8"} << 0 << oneArchangel
+                                         << "";
+    QTest::newRow("LC_ALL=C speaks English over LANGUAGE")
+        << frenchArchangel << QStringList{"LC_ALL=C", "LANGUAGE=fr"} << 1 << "" << notFrench;
+    QTest::newRow("--language en over the environment")
+        << QStringList{"--language", "en"} + frenchArchangel << QStringList{"LANG=fr_FR.UTF-8"} << 1 << "" << notFrench;
+    QTest::newRow("no language: English") << frenchArchangel << QStringList{} << 1 << "" << notFrench;
+    QTest::newRow("an unknown code") << QStringList{"--language", "xx", "creatures"} << QStringList{} << 1 << ""
+                                     << "korvath-calculator: --language: 'xx' is not a language; choose en, ru, pl, "
+                                        "de, fr or zh.\n";
+    QTest::newRow("an unknown code, told in the environment's Russian")
+        << QStringList{"--language", "xx"} << QStringList{"LANG=ru_RU.UTF-8"} << 1 << ""
+        << "korvath-calculator: --language: «xx» — не язык; выберите en, ru, pl, de, fr или zh.\n";
+    QTest::newRow("a code missing") << QStringList{"creatures", "--language"} << QStringList{} << 1 << ""
+                                    << "korvath-calculator: --language needs a language's code: en, ru, pl, de, fr "
+                                       "or zh.\n";
+    QTest::newRow("--language twice") << QStringList{"--language", "fr", "creatures", "--language=de"} << QStringList{}
+                                      << 1 << ""
+                                      << "korvath-calculator: --language: given more than once.\n";
+    QTest::newRow("after --, not the option")
+        << QStringList{"spell", "--", "--language", "fr"} << QStringList{} << 1 << ""
+        << "korvath-calculator: unexpected argument '--language'.\n";
+    QTest::newRow("one Chinese name for two creatures")
+        << QStringList{"damage", "--language", "zh", "--attacker", "恶鬼"} << QStringList{} << 1 << ""
+        << "korvath-calculator: --attacker：“恶鬼”指多个生物：恶鬼 (地狱)和恶鬼 (中立)；请给出英文名称。\n";
+    // Attack 14 against defense 1: 10 to 15 × 1.65.
+    QTest::newRow("the English name tells them apart")
+        << QStringList{"damage", "--language", "zh", "--attacker", "Troll", "--format", "csv"} << QStringList{} << 0
+        << "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
+           "16,16,20,20,24,24,\n"
+        << "";
+}
+
+void TestCommandLine::Languages()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    Run(arguments, QStringList{"DISPLAY", "WAYLAND_DISPLAY"} + environment, exitStatus, output, errors);
+}
+
 // A row of arguments, exit status, output and errors, run without a display.
 void TestCommandLine::RunRow()
 {
@@ -560,6 +669,9 @@ void TestCommandLine::Run(const QStringList &arguments, const QStringList &envir
                           const QString &output, const QString &errors)
 {
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    // The language is the row's alone, not the locale of whoever runs the tests.
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        variables.remove(QString::fromLatin1(variable));
     for (const QString &variable : environment) {
         if (variable.contains(u'='))
             variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));

@@ -3,6 +3,8 @@
 # them), and the names and levels (as the program lists them for a name it does not know).
 #   tests/TestCompletion.sh PROGRAM COMPLETION-FILE
 set -uo pipefail
+# The names the program lists are the environment's language's: these are the English ones.
+unset LANGUAGE LC_ALL LC_MESSAGES LANG
 program=$1
 # shellcheck source=../packaging/korvath-calculator.bash-completion
 source "$2"
@@ -39,7 +41,7 @@ check()
     fi
 }
 
-check "commands" "$(offered korvath-calculator '')" "$(choices zzzzzz)"$'\n--help\n--version'
+check "commands" "$(offered korvath-calculator '')" "$(choices zzzzzz)"$'\n--language\n--help\n--version'
 for command in spell skill damage battle creatures; do
     check "$command options" "$(offered korvath-calculator "$command" '' | sort)" "$(help_options "$command" | sort)"
 done
@@ -66,6 +68,13 @@ check "towns" "$(offered korvath-calculator creatures --town '')" "$(choices cre
 check "every creature" "$(offered "$program" damage --defender '' | wc -l)" 141
 check "creatures that begin as typed" "$(offered "$program" damage --attacker Arch)" $'Archer\nArchangel\nArch Mage\nArch Devil'
 check "a creature after =" "$(offered "$program" damage --defender = 'Black D')" "Black Dragon"
+
+check "language codes" "$(offered korvath-calculator creatures --language '')" $'en\nru\npl\nde\nfr\nzh'
+check "a command after --language" "$(offered korvath-calculator --language fr cr)" "creatures"
+check "a command after --language=" "$(offered korvath-calculator --language = fr sk)" "skill"
+check "a command's options after --language" "$(offered korvath-calculator --language fr creatures --t)" "--town"
+check "--language given is not offered again" "$(offered korvath-calculator --language fr creatures --l)" ""
+check "creatures in the language given" "$(offered "$program" damage --language fr --attacker Archa)" "Archange"
 
 check "names that begin as typed" "$(offered korvath-calculator spell --spell Fi)" $'Fireball\nFire Wall'
 check "a name after =" "$(offered korvath-calculator skill --skill = Ea)" "Eagle Eye"

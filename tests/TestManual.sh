@@ -3,6 +3,8 @@
 # every option of every command as the program's help lists them.
 #   tests/TestManual.sh PROGRAM MANUAL-PAGE
 set -uo pipefail
+# The help the program writes is in the environment's language: the options are looked for in the English one.
+unset LANGUAGE LC_ALL LC_MESSAGES LANG
 program=$1 page=$2
 passed=0 failed=0
 
