@@ -15,7 +15,7 @@ namespace {
 
 using R = BattleRequest;
 
-constexpr std::string_view Strikes[] = {"Melee", "Ranged", "Spell"};
+constexpr std::string_view Strikes[] = {Term("Melee"), Term("Ranged"), Term("Spell")};
 constexpr std::string_view Specialties[] = {"None", "Offense", "Archery", "Armorer"};
 constexpr std::string_view StackSpells[] = {"Bless",          "Curse",      "Bloodlust", "Precision",
                                             "Weakness",       "Stone Skin", "Prayer",    "Frenzy",
@@ -23,21 +23,21 @@ constexpr std::string_view StackSpells[] = {"Bless",          "Curse",      "Blo
 // Their names, and the Orb of Vulnerability's, in each language as Russian, Polish, German, French, Chinese, then
 // other editions' names.
 constexpr GameName StackSpellNameRows[] = {
-    {"Bless", {"Благословение", "Błogosławieństwo", "Segen", "", "圣灵佑佐"}, {"", "", "", "", "祝福术 | 圣灵佐佑"}},
-    {"Curse", {"Проклятье", "Klątwa", "Fluch", "", "恶咒附身"}, {"Проклятие", "", "", "", "诅咒术"}},
-    {"Bloodlust", {"Жажда крови", "Żądza krwi", "Blutdurst", "", "嗜血奇术"}, {"", "", "", "", "嗜血"}},
-    {"Precision", {"Точность", "Precyzja", "Präzision", "", "百发百中"}, {"", "", "", "", "瞄准"}},
-    {"Weakness", {"Слабость", "Osłabienie", "Schwäche", "", "虚弱无力"}, {"", "", "", "", "虚弱术"}},
-    {"Stone Skin", {"Каменная кожа", "Kamienna skóra", "Steinhaut", "", "护体石肤"}, {"", "", "", "", "石肤术"}},
-    {"Prayer", {"Молитва", "Modlitwa", "Gebet", "", "祈祷"}, {"", "Modlitwa mocy", "", "", ""}},
-    {"Frenzy", {"", "Szał", "Wahnsinn", "", "孤注一掷"}},
-    {"Disrupting Ray", {"Разрушающий луч", "Promień osłabienia", "Zertrümmern", "", "毁灭之光"}, {"", "Rozpraszający promień", "", "", ""}},
-    {"Shield", {"Щит", "Tarcza", "Schild", "", "护体神盾"}},
-    {"Air Shield", {"Воздушный щит", "Tarcza powietrza", "Luftschild", "", "大气神盾"}},
+    {"Bless", {"Благословение", "Błogosławieństwo", "Segen", "Bénédiction", "圣灵佑佐"}, {"", "", "", "", "祝福术 | 圣灵佐佑"}},
+    {"Curse", {"Проклятье", "Klątwa", "Fluch", "Malédiction", "恶咒附身"}, {"Проклятие", "", "", "", "诅咒术"}},
+    {"Bloodlust", {"Жажда крови", "Żądza krwi", "Blutdurst", "Soif de sang", "嗜血奇术"}, {"", "", "", "", "嗜血"}},
+    {"Precision", {"Точность", "Precyzja", "Präzision", "Précision", "百发百中"}, {"", "", "", "", "瞄准"}},
+    {"Weakness", {"Слабость", "Osłabienie", "Schwäche", "Faiblesse", "虚弱无力"}, {"", "", "", "", "虚弱术"}},
+    {"Stone Skin", {"Каменная кожа", "Kamienna skóra", "Steinhaut", "Peau de pierre", "护体石肤"}, {"", "", "", "", "石肤术"}},
+    {"Prayer", {"Молитва", "Modlitwa", "Gebet", "Prière", "祈祷"}, {"", "Modlitwa mocy", "", "", ""}},
+    {"Frenzy", {"Бешенство", "Szał", "Wahnsinn", "Frénésie", "孤注一掷"}},
+    {"Disrupting Ray", {"Разрушающий луч", "Promień osłabienia", "Zertrümmern", "Rayon perturbateur", "毁灭之光"}, {"", "Rozpraszający promień", "", "", ""}},
+    {"Shield", {"Щит", "Tarcza", "Schild", "Bouclier", "护体神盾"}},
+    {"Air Shield", {"Воздушный щит", "Tarcza powietrza", "Luftschild", "Bouclier d'air", "大气神盾"}},
 };
 static_assert(std::size(StackSpellNameRows) == std::size(StackSpells));
 constexpr GameName BattleArtifactNameRows[] = {
-    {"Orb of Vulnerability", {"Сфера уязвимости", "Kula osłabienia", "Kugel der Verwundbarkeit", "", "毁灭之球"}},
+    {"Orb of Vulnerability", {"Сфера уязвимости", "Kula osłabienia", "Kugel der Verwundbarkeit", "Orbe de vulnérabilité", "毁灭之球"}},
 };
 
 // The damage spells in the Spell Effect page's order, with their levels: a dragon is immune to those of its
@@ -831,7 +831,7 @@ std::vector<std::string_view> StackSpellNames()
 
 std::vector<std::string_view> StackSpellLevelNames()
 {
-    return {"Not cast", "Basic", "Advanced", "Expert"};
+    return {Term("Not cast"), "Basic", "Advanced", "Expert"};
 }
 
 std::vector<std::string_view> DamageSpellNames()

@@ -9,10 +9,10 @@ namespace {
 
 // The levels' names in each language, as Russian, Polish, German, French, Chinese, then other editions' names.
 constexpr GameName LevelNameRows[] = {
-    {"None", {"", "Brak", "Keine", "", ""}, {"Нет навыка", "", "Kein", "", "-"}},
-    {"Basic", {"", "Podstawowy", "Einfach", "Novice", "初级"}, {"Базовая | Начальный", "Pdst. | poziom podstawowy", "einfach", "Basique | Base", "基础"}},
-    {"Advanced", {"", "Zaawansowany", "Verbessert", "Disciple", "中级"}, {"Продвинутая", "Zaawansow. | Zaaw. | poziom zaawansowany", "verbessert", "Avancé | Expérimenté", "进阶"}},
-    {"Expert", {"", "Ekspert", "Meisterhaft", "Maître", "高级"}, {"", "Eksp. | Ekspercki | poziom ekspercki | Mistrzowski", "meisterhaft | Experte", "Expert", "专家"}},
+    {"None", {"Нет", "Brak", "Keine", "Aucun", "无"}, {"Нет навыка", "", "Kein", "", "-"}},
+    {"Basic", {"Базовый", "Podstawowy", "Einfach", "Novice", "初级"}, {"Базовая | Начальный", "Pdst. | poziom podstawowy", "einfach", "Basique | Base", "基础"}},
+    {"Advanced", {"Продвинутый", "Zaawansowany", "Verbessert", "Disciple", "中级"}, {"Продвинутая", "Zaawansow. | Zaaw. | poziom zaawansowany", "verbessert", "Avancé | Expérimenté", "进阶"}},
+    {"Expert", {"Эксперт", "Ekspert", "Meisterhaft", "Maître", "高级"}, {"", "Eksp. | Ekspercki | poziom ekspercki | Mistrzowski", "meisterhaft | Experte", "Expert", "专家"}},
 };
 static_assert(std::size(LevelNameRows) == std::size(SkillLevelNames));
 

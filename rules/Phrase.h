@@ -8,3 +8,10 @@
 
 /// The text with %1 to %9 each replaced by that part, the first part for %1.
 std::string Phrase(std::string_view text, std::initializer_list<std::string_view> parts);
+
+/// A word of the program's own that stands alone, as a list's item does ("Melee", "Not cast"): a text of its
+/// translations as it is.
+constexpr std::string_view Term(std::string_view english)
+{
+    return english;
+}

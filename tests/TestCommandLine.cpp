@@ -1,7 +1,22 @@
 // The program started from a terminal: what it prints and the status it ends with, with and without a display:
 // its own options, the questions of the commands, their tables, and bad input.
+#include "language/Catalog.h"
+#include "language/CatalogSources.h"
+
+#include "rules/Creatures.h"
+#include "rules/GameNames.h"
+
 #include <QProcess>
 #include <QtTest>
+
+namespace {
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 class TestCommandLine : public QObject
 {
@@ -589,21 +604,19 @@ void TestCommandLine::Languages_data()
                        "Expert",     "--orb", "fire",  "--power", "5"}
         << QStringList{"LANG=fr_FR.UTF-8"} << 0 << "165 HP\n"
         << "";
-    const QString frenchTower = "name,town,level,attack,defense,min_damage,max_damage,hp\n"
-                                "Gremlin,Tour,1,3,3,1,2,4\n"
-                                "Maître lutin,Tour,1+,4,4,1,2,4\n"
-                                "Stone Gargoyle,Tour,2,6,6,2,3,16\n"
-                                "Gargouille d'obsidienne,Tour,2+,7,7,2,3,16\n"
-                                "Stone Golem,Tour,3,7,10,4,5,30\n"
-                                "Golem de fer,Tour,3+,9,10,4,5,35\n"
-                                "Mage,Tour,4,11,8,7,9,25\n"
-                                "Archimage,Tour,4+,12,9,7,9,30\n"
-                                "Génie,Tour,5,12,12,13,16,40\n"
-                                "Master Genie,Tour,5+,12,12,13,16,40\n"
-                                "Naga,Tour,6,16,13,20,20,110\n"
-                                "Reine naga,Tour,6+,16,13,30,30,110\n"
-                                "Giant,Tour,7,19,16,40,60,150\n"
-                                "Titan,Tour,7+,24,24,40,60,300\n";
+    // The heading stays English for scripts; the names are the French edition's.
+    QString frenchTower = "name,town,level,attack,defense,min_damage,max_damage,hp\n";
+    for (const CreatureRow &creature : Creatures()) {
+        if (creature.Home == Town::Tower)
+            frenchTower += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
+                               .arg(Utf8(CreatureName(creature, Language::French)), Utf8(NameIn(Language::French, "Tower")),
+                                    QString::fromStdString(LevelText(creature)))
+                               .arg(creature.Attack)
+                               .arg(creature.Defense)
+                               .arg(creature.MinDamage)
+                               .arg(creature.MaxDamage)
+                               .arg(creature.HitPoints);
+    }
     QTest::newRow("a French town: French names, the English heading")
         << QStringList{"creatures", "--language", "fr", "--town", "tour"} << QStringList{} << 0 << frenchTower << "";
     QTest::newRow("an English town in French")
@@ -622,9 +635,15 @@ void TestCommandLine::Languages_data()
     QTest::newRow("an unknown code") << QStringList{"--language", "xx", "creatures"} << QStringList{} << 1 << ""
                                      << "korvath-calculator: --language: 'xx' is not a language; choose en, ru, pl, "
                                         "de, fr or zh.\n";
+    // Told as the catalogs word it, whatever a translator makes of it.
+    const Catalog russian = Catalog::Read(Language::Russian, CatalogSource(Language::Russian));
+    const Catalog chinese = Catalog::Read(Language::Chinese, CatalogSource(Language::Chinese));
     QTest::newRow("an unknown code, told in the environment's Russian")
         << QStringList{"--language", "xx"} << QStringList{"LANG=ru_RU.UTF-8"} << 1 << ""
-        << "korvath-calculator: --language: «xx» — не язык; выберите en, ru, pl, de, fr или zh.\n";
+        << "korvath-calculator: " +
+               Utf8(russian.Find("--language: '%1' is not a language; choose %2."))
+                   .arg("xx", Utf8(russian.Find("%1 or %2")).arg("en, ru, pl, de, fr", "zh")) +
+               "\n";
     QTest::newRow("a code missing") << QStringList{"creatures", "--language"} << QStringList{} << 1 << ""
                                     << "korvath-calculator: --language needs a language's code: en, ru, pl, de, fr "
                                        "or zh.\n";
@@ -634,9 +653,14 @@ void TestCommandLine::Languages_data()
     QTest::newRow("after --, not the option")
         << QStringList{"spell", "--", "--language", "fr"} << QStringList{} << 1 << ""
         << "korvath-calculator: unexpected argument '--language'.\n";
+    const QString demon = Utf8(NameIn(Language::Chinese, "Demon"));
     QTest::newRow("one Chinese name for two creatures")
-        << QStringList{"damage", "--language", "zh", "--attacker", "恶鬼"} << QStringList{} << 1 << ""
-        << "korvath-calculator: --attacker：“恶鬼”指多个生物：恶鬼 (地狱)和恶鬼 (中立)；请给出英文名称。\n";
+        << QStringList{"damage", "--language", "zh", "--attacker", demon} << QStringList{} << 1 << ""
+        << "korvath-calculator: " +
+               Utf8(chinese.Find("--%1: '%2' names more than one creature: %3 and %4; give the English name."))
+                   .arg("attacker", demon, demon + " (" + Utf8(NameIn(Language::Chinese, "Inferno")) + ")",
+                        demon + " (" + Utf8(NameIn(Language::Chinese, "Neutral")) + ")") +
+               "\n";
     // Attack 14 against defense 1: 10 to 15 × 1.65.
     QTest::newRow("the English name tells them apart")
         << QStringList{"damage", "--language", "zh", "--attacker", "Troll", "--format", "csv"} << QStringList{} << 0

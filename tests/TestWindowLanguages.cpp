@@ -51,35 +51,44 @@ QStringList ShownTexts(const QWidget &window)
     return texts;
 }
 
-// Every label and check box shows its text whole, and no two controls of one page overlap.
-void CheckTextsFit(const QWidget &page)
+// Every label, check box and button shown shows its text whole, and a closed list each of its items.
+void CheckTextsWhole(const QWidget &area)
 {
-    for (const QLabel *label : page.findChildren<QLabel *>()) {
-        if (!label->pixmap().isNull() || label->text().isEmpty())
+    for (const QLabel *label : area.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull() || label->text().isEmpty() || !label->isVisible())
             continue;
         const bool wraps = label->wordWrap();
         const QSize needed = wraps ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();
         QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
                  qPrintable(label->objectName() + ": " + label->text()));
     }
-    for (const QCheckBox *box : page.findChildren<QCheckBox *>())
-        QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->objectName() + ": " + box->text()));
-    for (const QPushButton *button : page.findChildren<QPushButton *>())
-        QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()),
-                 qPrintable(button->objectName() + ": " + button->text()));
+    // A page not shown has not been laid out: what it shows is checked when it is.
+    for (const QCheckBox *box : area.findChildren<QCheckBox *>()) {
+        if (box->isVisible())
+            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->objectName() + ": " + box->text()));
+    }
+    for (const QPushButton *button : area.findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->objectName() + ": " + button->text()));
+    }
+    for (const QComboBox *list : area.findChildren<QComboBox *>()) {
+        if (list->isEditable() || !list->isVisible())
+            continue;
+        for (int item = 0; item < list->count(); ++item)
+            QVERIFY2(list->width() >= list->fontMetrics().horizontalAdvance(list->itemText(item)) + 20,
+                     qPrintable(list->objectName() + ": " + list->itemText(item)));
+    }
+}
+
+// No control of a page leaves it or lies over another.
+void CheckNoOverlaps(const QWidget &page)
+{
     const QList<QWidget *> controls = page.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (const QWidget *control : controls) {
         if (!control->isVisibleTo(&page))
             continue;
-        QVERIFY2(page.rect().contains(control->geometry()),
-                 qPrintable(QStringLiteral("%1 %2,%3 %4x%5 leaves its page of %6x%7")
-                                .arg(control->objectName())
-                                .arg(control->x())
-                                .arg(control->y())
-                                .arg(control->width())
-                                .arg(control->height())
-                                .arg(page.width())
-                                .arg(page.height())));
+        QVERIFY2(page.rect().contains(control->geometry()), qPrintable(control->objectName() + " leaves its page"));
         for (const QWidget *other : controls) {
             if (other == control || !other->isVisibleTo(&page))
                 continue;
@@ -185,13 +194,22 @@ void TestWindowLanguages::Answers()
     TMainWindow window;
     QVERIFY(Show(window));
     OpenPage(window, page);
-    QStringList shown;
+    // Lists by the names they show, boxes by the keyboard: a box wider than its shorter text takes no click at
+    // its middle.
     for (const QString &step : steps) {
         const QString name = step.section(u'=', 0, 0);
         const QString value = step.section(u'=', 1);
-        shown << name + u'=' + (qobject_cast<QComboBox *>(Child<QWidget>(window, name)) ? SpokenName(value.toStdString()) : value);
+        QWidget *control = Child<QWidget>(window, name);
+        if (auto *list = qobject_cast<QComboBox *>(control)) {
+            QVERIFY2(Choose(list, SpokenName(value.toStdString())), qPrintable(step));
+        } else if (auto *box = qobject_cast<QCheckBox *>(control)) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+            QVERIFY(box->isChecked());
+        } else {
+            Type(static_cast<TSpinEdit *>(control), value);
+        }
     }
-    QVERIFY(Fill(window, shown));
     QTest::mouseClick(Child<QPushButton>(window, CalculateButtons[page]), Qt::LeftButton);
     QString expected;
     for (const QString &line : english.split(u'\n'))
@@ -237,17 +255,25 @@ void TestWindowLanguages::TextsFitTheirRoom()
     TMainWindow window;
     QVERIFY(Show(window));
     QCOMPARE(window.size(), QSize(711, 559));
-    const char *const pages[] = {"SpellTab", "SkillTab", "DamageTab"};
-    for (int page = 0; page < 3; ++page) {
+    const char *const pages[] = {"SpellTab", "SkillTab", "DamageTab", "BattleTab"};
+    for (int page = 0; page < 4; ++page) {
         OpenPage(window, page);
-        CheckTextsFit(*Child<QWidget>(window, pages[page]));
+        CheckNoOverlaps(*Child<QWidget>(window, pages[page]));
         if (QTest::currentTestFailed())
             return;
     }
-    OpenPage(window, 3);
-    for (const char *stack : {"AttStack", "DefStack", "StrikeControls"})
-        CheckTextsFit(*Child<QWidget>(window, stack));
-    CheckTextsFit(window);
+    auto *sides = Child<QTabWidget>(window, "BattleSides");
+    for (int side = 0; side < sides->count(); ++side) {
+        sides->setCurrentIndex(side);
+        QApplication::processEvents();
+        CheckNoOverlaps(*sides->currentWidget());
+        CheckTextsWhole(window);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    CheckNoOverlaps(*Child<QWidget>(window, "StrikeControls"));
+    // The header's help ends above the pages.
+    QVERIFY(Child<QLabel>(window, "ShortHelp2")->geometry().bottom() < Child<QWidget>(window, "Modes")->y());
 }
 
 QTEST_MAIN(TestWindowLanguages)

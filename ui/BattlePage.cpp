@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 QStringList Texts(const std::vector<std::string_view> &names)
@@ -35,6 +37,12 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &items)
     list->addItems(items);
     list->SpeakItems();
     list->setCurrentIndex(-1);
+    // A closed list shows any item whole, its arrow beside it: where a row is short of room, the labels give up
+    // width first. The size hint's margins beyond that are the first room a row gives up.
+    int widest = 0;
+    for (int item = 0; item < list->count(); ++item)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(item)));
+    list->setMinimumWidth(widest + 24);
     return list;
 }
 
@@ -62,10 +70,14 @@ void Pair(QGridLayout *grid, int row, int column, const QString &text, QWidget *
 {
     auto *label = new QLabel(text, grid->parentWidget());
     label->setObjectName(control->objectName() + "Label");
+    // Four pairs share a row; a language with longer words than the English the page was laid out for may take a
+    // second line where the row is short of room.
+    label->setWordWrap(SpokenLanguage() != Language::English);
     label->setBuddy(control);
     QString name = text;
     name.remove(u'&');
-    name.chop(1); // the colon
+    name.chop(1); // the colon, and the space French writes before it
+    name = name.trimmed();
     control->setAccessibleName(side.isEmpty() ? name : side + ": " + name);
     // A creature list's text field takes the focus for it, and speaks for it.
     if (auto *list = qobject_cast<QComboBox *>(control); list != nullptr && list->lineEdit() != nullptr)
@@ -87,8 +99,15 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     auto *sides = new QTabWidget(this);
     sides->setObjectName("BattleSides");
     sides->setAccessibleName(Spoken("Stacks"));
-    sides->addTab(StackPage(Att, "Att", Spoken("Your stack")), Spoken("Your stack"));
-    sides->addTab(StackPage(Def, "Def", Spoken("Enemy stack")), Spoken("Enemy stack"));
+    // Four pairs to a row, or three where a language's longer words leave four no room on the page.
+    for (const int pairsPerRow : {4, 3}) {
+        while (sides->count() > 0)
+            delete sides->widget(0);
+        sides->addTab(StackPage(Att, "Att", Spoken("Your stack"), pairsPerRow), Spoken("Your stack"));
+        sides->addTab(StackPage(Def, "Def", Spoken("Enemy stack"), pairsPerRow), Spoken("Enemy stack"));
+        if (parent == nullptr || sides->minimumSizeHint().width() <= parent->width() - 12)
+            break;
+    }
     QWidget *strike = StrikeControls();
 
     BattleCalculateBtn = new QPushButton(Spoken("Calculate"), this);
@@ -126,7 +145,7 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     StrikeSelect();
 }
 
-QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QString &side)
+QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QString &side, int pairsPerRow)
 {
     auto *page = new QWidget;
     page->setObjectName(prefix + "Stack");
@@ -134,55 +153,74 @@ QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QStri
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
+    // Row by row, as the focus goes through them: each label and its control, or a check box alone, in the next
+    // slot of the row; the creature's list takes two.
+    int row = 0, slot = 0;
+    const auto place = [&](const QString &text, QWidget *control, int taken = 1) {
+        if (slot + taken > pairsPerRow) {
+            ++row;
+            slot = 0;
+        }
+        if (text.isEmpty())
+            grid->addWidget(control, row, 2 * slot, 1, 2 * taken);
+        else
+            Pair(grid, row, 2 * slot, text, control, side, 2 * taken - 1);
+        slot += taken;
+    };
+    const auto nextRow = [&] {
+        row += slot > 0 ? 1 : 0;
+        slot = 0;
+    };
 
     const QStringList levels = Texts({std::begin(SkillLevelNames), std::end(SkillLevelNames)});
     // A spell's list: nothing chosen, or "Not cast", is a stack without it.
     const QStringList spellLevels = Texts(StackSpellLevelNames());
-    // Row by row, as the focus goes through them.
     stack.Creature = new TCreatureList(page);
     stack.Creature->setObjectName(prefix + "Creature");
-    Pair(grid, 0, 0, Spoken("Creature:"), stack.Creature, side, 3);
+    place(Spoken("Creature:"), stack.Creature, 2);
     stack.Qty = Field(page, prefix + "Qty", BattleRequest::QtyRange, 1);
-    Pair(grid, 0, 4, Spoken("Quantity:"), stack.Qty, side);
+    place(Spoken("Quantity:"), stack.Qty);
     stack.Lucky = Box(page, prefix + "Lucky", prefix == "Att" ? Spoken("Lucky strike") : Spoken("Lucky retaliation"),
                       side + ": " + Spoken("lucky"));
-    grid->addWidget(stack.Lucky, 0, 6, 1, 2);
+    place({}, stack.Lucky);
+    nextRow();
 
     stack.HeroAttack = Field(page, prefix + "HeroAttack", BattleRequest::HeroSkillRange, 0);
-    Pair(grid, 1, 0, Spoken("Hero's Attack:"), stack.HeroAttack, side);
+    place(Spoken("Hero's Attack:"), stack.HeroAttack);
     stack.HeroDefense = Field(page, prefix + "HeroDefense", BattleRequest::HeroSkillRange, 0);
-    Pair(grid, 1, 2, Spoken("Hero's Defense:"), stack.HeroDefense, side);
+    place(Spoken("Hero's Defense:"), stack.HeroDefense);
     stack.Specialty = List(page, prefix + "Specialty", Texts(SpecialtyNames()));
-    Pair(grid, 1, 4, Spoken("Specialty:"), stack.Specialty, side);
+    place(Spoken("Specialty:"), stack.Specialty);
     stack.HeroLevel = Field(page, prefix + "HeroLevel", BattleRequest::HeroLevelRange, 1);
-    Pair(grid, 1, 6, Spoken("Hero level:"), stack.HeroLevel, side);
+    place(Spoken("Hero level:"), stack.HeroLevel);
+    nextRow();
 
     stack.Offense = List(page, prefix + "Offense", levels);
-    Pair(grid, 2, 0, Spoken("Offense:"), stack.Offense, side);
+    place(Spoken("Offense:"), stack.Offense);
     stack.Archery = List(page, prefix + "Archery", levels);
-    Pair(grid, 2, 2, Spoken("Archery:"), stack.Archery, side);
+    place(Spoken("Archery:"), stack.Archery);
     stack.Armorer = List(page, prefix + "Armorer", levels);
-    Pair(grid, 2, 4, Spoken("Armorer:"), stack.Armorer, side);
+    place(Spoken("Armorer:"), stack.Armorer);
     if (prefix == "Def") {
         DefProtection = List(page, "DefProtection", spellLevels);
         DefProtection->setToolTip(Spoken("Protection from the element of the spell that strikes"));
-        Pair(grid, 2, 6, Spoken("Protection:"), DefProtection, side);
+        place(Spoken("Protection:"), DefProtection);
     }
+    nextRow();
 
-    // The spells on the stack, four to a row after the skills.
+    // The spells on the stack after the skills.
     const std::vector<std::string_view> spells = StackSpellNames();
     for (std::size_t i = 0; i < spells.size(); ++i) {
         const QString name = Texts({spells[i]}).front();
         stack.Spells[i] = List(page, prefix + QString(name).remove(u' '), spellLevels);
-        const int cell = static_cast<int>(i) + 12;
-        Pair(grid, cell / 4, 2 * (cell % 4), SpokenName(spells[i]) + u':', stack.Spells[i], side);
+        place(SpokenName(spells[i]) + u':', stack.Spells[i]);
     }
     if (prefix == "Def") {
         DefPetrified = Box(page, "DefPetrified", Spoken("Petrified"), side + ": " + Spoken("petrified"));
-        grid->addWidget(DefPetrified, 5, 6, 1, 2);
+        place({}, DefPetrified);
     }
-    for (int column : {1, 3, 5, 7})
-        grid->setColumnStretch(column, 1);
+    for (int pair = 0; pair < pairsPerRow; ++pair)
+        grid->setColumnStretch(2 * pair + 1, 1);
     return page;
 }
 

@@ -14,7 +14,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,48 @@ void TMainWindow::FitControlsToTexts()
     }
     for (QCheckBox *box : findChildren<QCheckBox *>())
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    // The help texts wrap in their boxes' width and take the lines they need, the second below the first.
+    const int helpGap = Form->ShortHelp2->y() - Form->ShortHelp1->geometry().bottom();
+    for (QLabel *help : {Form->ShortHelp1, Form->ShortHelp2})
+        help->resize(help->width(), std::max(help->height(), help->heightForWidth(help->width())));
+    Form->ShortHelp2->move(Form->ShortHelp2->x(), Form->ShortHelp1->geometry().bottom() + helpGap);
+    // A button whose text needs more room grows to its left, where the form leaves it some: the working buttons
+    // stand at the right edge of their page.
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        const int grow = button->sizeHint().width() - button->width();
+        if (grow > 0)
+            button->setGeometry(button->x() - grow, button->y(), button->width() + grow, button->height());
+    }
+    MakeRoomForLabels();
+}
+
+// The form leaves each label the room of its English text. A longer text (in another language) pushes its control
+// to the right, and with it the other controls of its column on that page, so that the column stays aligned: a
+// list keeps its right edge and gives up width, a field moves whole.
+void TMainWindow::MakeRoomForLabels()
+{
+    constexpr int Gap = 6;
+    std::map<std::pair<QWidget *, int>, int> shifts; // by page and the column's left edge
+    std::vector<QWidget *> controls;
+    for (const QLabel *label : findChildren<QLabel *>()) {
+        QWidget *control = label->buddy();
+        if (control == nullptr || control->parentWidget() != label->parentWidget() || control->x() <= label->x())
+            continue;
+        int &shift = shifts[{control->parentWidget(), control->x()}];
+        shift = std::max(shift, label->x() + label->width() + Gap - control->x());
+        controls.push_back(control);
+    }
+    // Every control is looked up by where the form put it, before any moves.
+    std::vector<std::pair<QWidget *, int>> moves;
+    for (QWidget *control : controls)
+        moves.emplace_back(control, shifts[{control->parentWidget(), control->x()}]);
+    for (const auto &[control, shift] : moves) {
+        if (shift <= 0)
+            continue;
+        const bool list = qobject_cast<QComboBox *>(control) != nullptr;
+        control->setGeometry(control->x() + shift, control->y(), control->width() - (list ? shift : 0),
+                             control->height());
+    }
 }
 
 void TMainWindow::IconClick()

@@ -40,6 +40,7 @@ private:
     void ShowOutcome(const CalcOutcome &outcome, const Working &working, QPlainTextEdit *results,
                      TWorkingButton *workingButton);
     void FitControlsToTexts();
+    void MakeRoomForLabels();
 
     std::unique_ptr<Ui::TMainWindow> Form;
 };
