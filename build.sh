@@ -13,9 +13,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # The icons are drawn with rsvg-convert and ImageMagick; pkgconf, libxcb1-dev and libxcb-damage0-dev build the
-# start-up probe (bench/StartupProbe.cpp), which watches X.
-build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation librsvg2-bin imagemagick pkgconf
-    libxcb1-dev libxcb-damage0-dev)
+# start-up probe (bench/StartupProbe.cpp), which watches X. The window in Chinese needs a font with its characters,
+# and in every language but English Qt's own translations of its dialogs and menus.
+build_packages=(g++ cmake ninja-build libgtest-dev qt6-base-dev fonts-liberation fonts-wqy-microhei
+    qt6-translations-l10n librsvg2-bin imagemagick pkgconf libxcb1-dev libxcb-damage0-dev)
 # qt6-wayland lets the window open on a Wayland desktop that has no X server.
 run_packages=("${build_packages[@]}" libbenchmark-dev qt6-wayland)
 # The web page: clang 19 with the wasm32 libc++ and wasi-libc builds the rules for WebAssembly (GoogleTest from
@@ -39,8 +40,9 @@ test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user
     binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 clang libclang-rt-14-dev python3 git)
 # Qt for Windows is built from Debian's source of the Qt installed here (apt-get source, which dpkg-dev unpacks;
 # its build runs Perl) with MinGW-w64 in its POSIX-threads flavour, which also builds the program and GoogleTest;
-# NSIS makes the installer.
-windows_packages=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix googletest nsis)
+# NSIS makes the installer; Qt's translations of its dialogs are built into the program.
+windows_packages=(cmake ninja-build qt6-base-dev qt6-translations-l10n dpkg-dev perl g++-mingw-w64-x86-64-posix
+    googletest nsis)
 # The Windows build's tests run under Wine with its fonts, on a virtual X display that xdotool, xwininfo and
 # ImageMagick look at; python3-pefile reads the executable's record; tmux is the terminal an interactive cmd runs in.
 wine_packages=(wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick unzip python3-pefile tmux)

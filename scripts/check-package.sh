@@ -29,8 +29,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 [ "$(basename "$deb")" = "${package}_${version}_${architecture}.deb" ] ||
     fail "the file $(basename "$deb") is not named ${package}_${version}_${architecture}.deb"
 pass "file name $(basename "$deb")"
-# The libraries come from dpkg-shlibdeps; the font is the one dependency named by hand.
-for needed in libqt6widgets6 libstdc++6 fonts-liberation; do
+# The libraries come from dpkg-shlibdeps; the fonts and Qt's translations are the dependencies named by hand.
+for needed in libqt6widgets6 libstdc++6 fonts-liberation fonts-wqy-microhei qt6-translations-l10n; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 pass "Depends: $depends"

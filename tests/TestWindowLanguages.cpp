@@ -230,6 +230,9 @@ void TestWindowLanguages::PromptInTheLanguage()
     QVERIFY(message.Shown);
     QCOMPARE(message.Text, Utf8(Texts.Find("Please select the spell.")));
     QVERIFY(message.Text != "Please select the spell.");
+    // The box's own button is Qt's, in Qt's translation of the language.
+    QVERIFY2(QCoreApplication::translate("QPlatformTheme", "Cancel") != "Cancel", "Qt's translations are not loaded");
+    QCOMPARE(message.Buttons, QStringList{QCoreApplication::translate("QPlatformTheme", "OK")});
 }
 
 // The name the player's edition prints finds the creature and brings its figures in; the list shows the name.
