@@ -3,12 +3,12 @@
 # start (spell-effect, skill-effect, damage) and after a calculation typed in with the keys (spell-result, which is
 # also README.png; skill-result, a line longer than its box; damage-result, two creatures chosen by name, also
 # README-creatures.png), and the Battle page after its question (battle-result, also README-battle.png). Then the
-# same at 150 % and
-# 200 % (QT_SCALE_FACTOR; files ending -150 and -200) and in the dark palette of GNOME's Adwaita theme (-dark).
+# same in Russian (-ru; spell-result-ru is also README-ru.png), at 150 % and 200 % (QT_SCALE_FACTOR; files ending
+# -150 and -200) and in the dark palette of GNOME's Adwaita theme (-dark).
 #   scripts/screenshots.sh [path/to/korvath-calculator]     (default: the release build, built first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-packages.sh xvfb xauth imagemagick xdotool fonts-liberation qt6-gtk-platformtheme
+scripts/install-packages.sh xvfb xauth imagemagick xdotool fonts-liberation qt6-gtk-platformtheme qt6-translations-l10n
 program=${1:-}
 if [ -z "$program" ]; then
     cmake --preset release >/dev/null
@@ -90,6 +90,10 @@ photograph "" 1024x768
 cp screenshots/spell-result.png screenshots/README.png
 cp screenshots/damage-result.png screenshots/README-creatures.png
 cp screenshots/battle-result.png screenshots/README-battle.png
+# The same in Russian, as the environment of a Russian desktop asks for it; the names typed are English, which
+# every language finds too.
+photograph -ru 1024x768 LANGUAGE=ru LC_ALL= LANG=ru_RU.UTF-8
+cp screenshots/spell-result-ru.png screenshots/README-ru.png
 # The window at 200 % is 1422 × 1118 pixels: the screen is large enough to photograph it whole.
 photograph -150 1600x1200 QT_SCALE_FACTOR=1.5
 photograph -200 1600x1200 QT_SCALE_FACTOR=2

@@ -69,7 +69,7 @@ void CheckTextsWhole(const QWidget &area)
     }
     for (const QPushButton *button : area.findChildren<QPushButton *>()) {
         if (button->isVisible())
-            QVERIFY2(button->width() >= button->sizeHint().width(),
+            QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8,
                      qPrintable(button->objectName() + ": " + button->text()));
     }
     for (const QComboBox *list : area.findChildren<QComboBox *>()) {

@@ -49,6 +49,12 @@ void ShowSteps(const Working &working, TWorkingButton *workingButton)
     workingButton->SetSteps(steps);
 }
 
+// The width a button needs to show its text whole: the text and the style's margin on either side.
+int TextRoom(const QPushButton &button)
+{
+    return button.fontMetrics().horizontalAdvance(button.text()) + 12;
+}
+
 } // namespace
 
 TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_unique<Ui::TMainWindow>())
@@ -144,7 +150,7 @@ void TMainWindow::FitControlsToTexts()
     // A button whose text needs more room grows to its left, where the form leaves it some: the working buttons
     // stand at the right edge of their page.
     for (QPushButton *button : findChildren<QPushButton *>()) {
-        const int grow = button->sizeHint().width() - button->width();
+        const int grow = TextRoom(*button) - button->width();
         if (grow > 0)
             button->setGeometry(button->x() - grow, button->y(), button->width() + grow, button->height());
     }
@@ -163,8 +169,11 @@ void TMainWindow::MakeRoomForLabels()
         QWidget *control = label->buddy();
         if (control == nullptr || control->parentWidget() != label->parentWidget() || control->x() <= label->x())
             continue;
+        // A label clear of its control keeps the form's gap, however narrow.
+        const int right = label->x() + label->width();
         int &shift = shifts[{control->parentWidget(), control->x()}];
-        shift = std::max(shift, label->x() + label->width() + Gap - control->x());
+        if (right >= control->x())
+            shift = std::max(shift, right + Gap - control->x());
         controls.push_back(control);
     }
     // Every control is looked up by where the form put it, before any moves.
