@@ -10,8 +10,12 @@
 
 The texts are the window's form (its strings, but for those marked notr), and the string literals that the sources
 give Spoken() (the window's and the terminal's texts), and Phrase(), Term(), Ask(), DamageLine() and SectionLine()
-(the rules' answers, prompts and words) as whole arguments.
+(the rules' answers, prompts and words) as whole arguments; and the web page's texts as its markup marks them (the
+text of an element marked data-text, the values of the attributes that data-texts names, of data-side and of
+data-label, each with its white space run together as a browser shows it) and the string literals its scripts give
+Text().
 """
+import html.parser
 import pathlib
 import re
 import sys
@@ -20,6 +24,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE_FOLDERS = ('rules', 'language', 'ui', 'cli', 'app', 'web')
 CALLS = re.compile(r'\b(?:Spoken|Phrase|Term|Ask|DamageLine|SectionLine)\(')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+SCRIPT_CALL = re.compile(r"""\bText\('((?:[^'\\\n]|\\.)*)'\)""")
 PLACEHOLDER = re.compile(r'%[1-9]')
 FORM_STRING = re.compile(r'<string(?P<attributes>[^>]*)>(?P<text>[^<]*)</string>')
 
@@ -79,6 +84,40 @@ def form_texts(path):
     return texts
 
 
+class MarkupTexts(html.parser.HTMLParser):
+    """The texts a page's markup marks for the catalogs, in the order they stand."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.texts, self.open = [], []
+
+    def handle_starttag(self, tag, attrs):
+        attributes = dict(attrs)
+        named = (attributes.get('data-texts') or '').split()
+        self.texts += [attributes[name] for name in named if attributes.get(name)]
+        self.texts += [attributes[name] for name in ('data-side', 'data-label') if attributes.get(name)]
+        if 'data-text' in attributes:
+            self.open.append([tag, ''])
+
+    def handle_data(self, data):
+        if self.open:
+            self.open[-1][1] += data
+
+    def handle_endtag(self, tag):
+        if self.open and self.open[-1][0] == tag:
+            self.texts.append(' '.join(self.open.pop()[1].split()))
+
+
+def markup_texts(path):
+    parser = MarkupTexts()
+    parser.feed(path.read_text(encoding='utf-8'))
+    return [text for text in parser.texts if text]
+
+
+def script_texts(path):
+    return [unescape_cpp(match.group(1)) for match in SCRIPT_CALL.finditer(path.read_text(encoding='utf-8'))]
+
+
 def program_texts(root=ROOT):
     texts = []
     for folder in SOURCE_FOLDERS:
@@ -87,6 +126,10 @@ def program_texts(root=ROOT):
                 texts += source_texts(path)
             elif path.suffix == '.ui':
                 texts += form_texts(path)
+            elif path.name.endswith('.html.in'):
+                texts += markup_texts(path)
+            elif path.suffix == '.js':
+                texts += script_texts(path)
     return list(dict.fromkeys(texts))
 
 

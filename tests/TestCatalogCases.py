@@ -73,6 +73,35 @@ class CatalogCases(unittest.TestCase):
                              ['Please select the spell.', '%1 HP', 'Strike: %1 to %2 damage, killing %3.',
                               'Calculate', 'Tom & Jerry', "'%1' is not a command"])
 
+    def test_texts_of_the_page(self):
+        page = {
+            'web/index.html.in': '''
+                <title data-text>Korvath Calculator</title>
+                <p class="hint" data-text>This mode allows you to
+                  calculate.</p>
+                <label for="Fire" data-text>Fire Magic:</label><select id="Fire" name="Fire"></select>
+                <label class="check"><input type="checkbox"><span data-name="Orb of Silt">Orb of Silt</span></label>
+                <button title="Information" aria-label="About &amp; version" data-texts="title aria-label"
+                  data-message="Not marked"></button>
+                <select id="AttQty" data-side="Your stack"></select>
+                <input type="checkbox" data-side="" data-label="lucky">
+                <p>Not marked either</p>
+            ''',
+            'web/page.js': '''
+                showMessage(`${Text('Version %1').replace('%1', version)}`);
+                const ignored = Texts('Not a text');
+                Text('It\\'s %1');
+            ''',
+        }
+        with tempfile.TemporaryDirectory() as root:
+            for name, text in page.items():
+                path = pathlib.Path(root, name)
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(textwrap.dedent(text), encoding='utf-8')
+            self.assertEqual(catalog.program_texts(pathlib.Path(root)),
+                             ['Korvath Calculator', 'This mode allows you to calculate.', 'Fire Magic:',
+                              'Information', 'About & version', 'Your stack', 'lucky', 'Version %1', "It's %1"])
+
     def test_sound_catalog(self):
         self.assertEqual(faults(SOUND), [])
 

@@ -1,10 +1,15 @@
-// The page's C interface over the rules: a request in, the outcome's prompt or lines out, the lists' items, and the
-// numeric field's text rules. Text crosses in UTF-16 units, JavaScript's own: the page writes a text into Input and
-// reads what a call returns from Output, the call's result being its length.
+// The page's C interface over the rules: a request in, the outcome's prompt or lines out, the lists' items, the
+// numeric field's text rules, and the page's texts in the language chosen. Text crosses in UTF-16 units,
+// JavaScript's own: the page writes a text into Input and reads what a call returns from Output, the call's result
+// being its length.
+#include "language/Catalog.h"
+#include "language/LanguageChoice.h"
+
 #include "rules/Battle.h"
 #include "rules/Creatures.h"
 #include "rules/Damage.h"
 #include "rules/FieldText.h"
+#include "rules/GameNames.h"
 #include "rules/SkillEffect.h"
 #include "rules/SpellEffect.h"
 
@@ -18,6 +23,8 @@ namespace {
 
 std::u16string Input;
 std::u16string Output;
+// The language the page speaks, its catalog fetched by the page: English, the program's own texts, until then.
+Catalog Texts;
 
 // The rules' names are ASCII, where a byte and a UTF-16 unit are the same number. A unit beyond ASCII becomes DEL,
 // which no name holds, so such a text names nothing, as the rules take any text outside their lists.
@@ -26,6 +33,34 @@ std::string Narrow(std::u16string_view text)
     std::string bytes(text.size(), '\0');
     std::transform(text.begin(), text.end(), bytes.begin(),
                    [](char16_t unit) { return unit < 0x7F ? static_cast<char>(unit) : '\x7F'; });
+    return bytes;
+}
+
+// A text the player typed, a creature's name in any language, as the rules compare names: in UTF-8.
+std::string Utf8(std::u16string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        char32_t character = text[at];
+        if (character >= 0xD800 && character < 0xDC00 && at + 1 < text.size())
+            character = 0x10000 + ((character - 0xD800) << 10) + (text[++at] - 0xDC00);
+        if (character < 0x80) {
+            bytes += static_cast<char>(character);
+        } else if (character < 0x800) {
+            bytes += static_cast<char>(0xC0 | (character >> 6));
+            bytes += static_cast<char>(0x80 | (character & 0x3F));
+        } else if (character < 0x10000) {
+            bytes += static_cast<char>(0xE0 | (character >> 12));
+            bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (character & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | (character >> 18));
+            bytes += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+            bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (character & 0x3F));
+        }
+    }
     return bytes;
 }
 
@@ -233,22 +268,23 @@ template <typename Request> Request ReadRequest(const Controls<Request> &control
 }
 
 // A prompt as "prompt" and its text; a result as "lines" and their number, each line, then each step of its
-// working when it was asked for; all ended by line breaks between them. A calculation is asked with explain 1 for its
-// working, with 0 for its answer alone, which then costs nothing of the working.
+// working when it was asked for; all ended by line breaks between them, each in the language spoken. A calculation
+// is asked with explain 1 for its working, with 0 for its answer alone, which then costs nothing of the working.
 int Answer(const CalcOutcome &outcome, const Working &working)
 {
     if (outcome.IsPrompt())
-        return Answer(u"prompt\n" + Widen(outcome.Prompt));
+        return Answer(u"prompt\n" + Widen(Texts.Translate(outcome.Prompt)));
     std::u16string text = u"lines " + Widen(std::to_string(outcome.Lines.size()));
     for (const std::string &line : outcome.Lines)
-        text += u'\n' + Widen(line);
+        text += u'\n' + Widen(Texts.Translate(line));
     for (const std::string &step : working.Steps)
-        text += u'\n' + Widen(step);
+        text += u'\n' + Widen(Texts.Translate(step));
     return Answer(std::move(text));
 }
 
-// The list's start item (an empty line when it starts with none), then its items. A page's lists are looked up on
-// that page alone: the Spell Effect and the Battle pages both have a Spell.
+// The list's start item (an empty line when it starts with none), then its items, each as "item\tshown": the rules'
+// name, which the request gives back, and the name in the language spoken. A page's lists are looked up on that page
+// alone: the Spell Effect and the Battle pages both have a Spell.
 template <typename Request> std::u16string ListText(const Controls<Request> &controls, std::string_view name)
 {
     const ListControl<Request> *list = Find(controls.Lists, name);
@@ -257,7 +293,7 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
     const std::vector<std::string_view> items = list->Offered();
     std::u16string text = list->StartsWithFirst ? Widen(items.front()) : u"";
     for (const std::string_view item : items)
-        text += u'\n' + Widen(item);
+        text += u'\n' + Widen(item) + u'\t' + Widen(Texts.Translate(item));
     return text;
 }
 
@@ -289,22 +325,25 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
                                                  : u"");
 }
 
-/// The creatures whose names hold the text in Input, in any case, in the game's order: a line "town\tname" each.
+/// The creatures whose names hold the text in Input, in any case, in the language spoken or in English, in the
+/// game's order: a line "town\tname" each, both as the language's edition names them.
 [[clang::export_name("CreatureOffer")]] int CreatureOffer()
 {
+    const Language language = Texts.Speaks();
     std::u16string text;
-    for (const CreatureRow *creature : CreaturesMatching(Narrow(Input))) {
-        text += (text.empty() ? u"" : u"\n") + Widen(TownName(creature->Home)) + u'\t' + Widen(creature->Name);
+    for (const CreatureRow *creature : CreaturesMatching(Utf8(Input), language)) {
+        text += (text.empty() ? u"" : u"\n") + Widen(NameIn(language, TownName(creature->Home))) + u'\t' +
+                Widen(CreatureName(*creature, language));
     }
     return Answer(std::move(text));
 }
 
-/// For the creature named in Input, in any case: its name as the game writes it, then a line "Name=value" for each
-/// field it fills, Attack, MinDmg and MaxDmg for an attacker, Defense and HP for a defender. Nothing for a name that
-/// is none.
+/// For the creature named in Input, in any case, in the language spoken or in English: "english\tname", its name as
+/// the rules take it and as the language's edition writes it, then a line "Name=value" for each field it fills,
+/// Attack, MinDmg and MaxDmg for an attacker, Defense and HP for a defender. Nothing for a name that is none.
 [[clang::export_name("CreatureFields")]] int CreatureFields(int defender)
 {
-    const CreatureRow *creature = FindCreature(Narrow(Input));
+    const CreatureRow *creature = FindCreature(Utf8(Input), Texts.Speaks());
     if (creature == nullptr)
         return Answer(u"");
     const std::pair<std::u16string_view, int> fields[] = {{u"Attack", creature->Attack},
@@ -312,10 +351,48 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
                                                           {u"MaxDmg", creature->MaxDamage},
                                                           {u"Defense", creature->Defense},
                                                           {u"HP", creature->HitPoints}};
-    std::u16string text = Widen(creature->Name);
+    std::u16string text = Widen(creature->Name) + u'\t' + Widen(CreatureName(*creature, Texts.Speaks()));
     for (const auto &[name, value] : defender != 0 ? std::span(fields).last(2) : std::span(fields).first(3))
         text += u'\n' + std::u16string(name) + u'=' + Widen(std::to_string(value));
     return Answer(std::move(text));
+}
+
+/// The languages the page speaks, in the order of their numbers: a line "code\tname" each, the name as its speakers
+/// write it.
+[[clang::export_name("Languages")]] int Languages()
+{
+    std::u16string text;
+    for (std::size_t index = 0; index < LanguageCount; ++index)
+        text += (index == 0 ? u"" : u"\n") + Widen(LanguageCodes[index]) + u'\t' + Widen(LanguageOwnNames[index]);
+    return Answer(std::move(text));
+}
+
+/// The number of the first language the page speaks among the codes in Input, one a line, most wanted first (the
+/// address's, then the browser's preferred languages); English's, 0, when it speaks none of them.
+[[clang::export_name("ChooseLanguage")]] int ChooseLanguage()
+{
+    std::vector<std::string> codes;
+    for (std::u16string_view rest = Input; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(u'\n'), rest.size());
+        codes.push_back(Narrow(rest.substr(0, end)));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return static_cast<int>(FirstSpoken(codes));
+}
+
+/// Speaks the language numbered language from now on, its catalog's text (a gettext .po file) being in Input: empty
+/// for English, whose texts are the page's own.
+[[clang::export_name("UseCatalog")]] void UseCatalog(int language)
+{
+    Texts = language <= 0 || static_cast<std::size_t>(language) >= LanguageCount
+                ? Catalog()
+                : Catalog::Read(static_cast<Language>(language), Utf8(Input));
+}
+
+/// The page's text in Input (a text of the catalogs, or a name of the game) in the language spoken.
+[[clang::export_name("FindText")]] int FindText()
+{
+    return Answer(Widen(Texts.Translate(Utf8(Input))));
 }
 
 [[clang::export_name("SpellEffect")]] int AnswerSpellEffect(int explain)

@@ -1,12 +1,25 @@
-// The address fragment. After Calculate it holds the page and its inputs; opening such an address fills them in. A
-// fragment is read control by control as a user would set them: a list chooses the named item, or else the item it
-// starts with, which is none for most lists; a check box is checked when it is named, a field takes its text as
-// typed, and a creature list shows the creature named.
+// The address fragment. It holds the language (lang=ru) once one is chosen, and after Calculate the language, the
+// page and its inputs; opening such an address speaks the language and fills the inputs in. A fragment is read
+// control by control as a user would set them: a list chooses the named item, or else the item it starts with,
+// which is none for most lists; a check box is checked when it is named, a field takes its text as typed, and a
+// creature list shows the creature named. Names are the rules' English ones, the same link in every language.
 import { showChosen } from './creatures.js';
 import { typeInto } from './fields.js';
 
+function write(address) {
+  history.replaceState(null, '', `#${address}`);
+}
+
+/** The address of the page's inputs, in the language the page speaks. */
 export function writeAddress(page, pairs) {
-  history.replaceState(null, '', `#${new URLSearchParams([['tab', page], ...pairs])}`);
+  write(new URLSearchParams([['tab', page], ['lang', document.documentElement.lang], ...pairs]));
+}
+
+/** The same address in the language of code. */
+export function writeLanguage(code) {
+  const address = readAddress();
+  address.set('lang', code);
+  write(address);
 }
 
 export function readAddress() {

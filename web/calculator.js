@@ -11,8 +11,10 @@ const { instance } = await WebAssembly.instantiateStreaming(fetch(new URL('calcu
 const rules = instance.exports;
 rules._initialize();
 
+// Room for the text is made first: a catalog is large enough to grow the memory, which gives it a new buffer.
 function put(text) {
-  const units = new Uint16Array(rules.memory.buffer, rules.Input(text.length), text.length);
+  const at = rules.Input(text.length);
+  const units = new Uint16Array(rules.memory.buffer, at, text.length);
   for (let at = 0; at < text.length; ++at) {
     units[at] = text.charCodeAt(at);
   }
@@ -27,15 +29,47 @@ function take(length) {
   return text;
 }
 
+function lines(length) {
+  return length === 0 ? [] : take(length).split('\n');
+}
+
 /**
  * The list named list on the page of calculation: { start, items }, the item it starts with ('' for none) and its
- * items in the rules' order.
+ * items in the rules' order, each { item, shown }: the rules' name and the name in the language spoken.
  */
 export function listItems(calculation, list) {
   put(`${calculation}\n${list}`);
-  const length = rules.ListItems();
-  const [start, ...items] = length === 0 ? [''] : take(length).split('\n');
-  return { start, items };
+  const [start = '', ...items] = lines(rules.ListItems());
+  return { start, items: items.map((line) => {
+    const [item, shown] = line.split('\t');
+    return { item, shown };
+  }) };
+}
+
+/** The languages the page speaks: [{ code, name }], English first, each named as its speakers write it. */
+export function languages() {
+  return lines(rules.Languages()).map((line) => {
+    const [code, name] = line.split('\t');
+    return { code, name };
+  });
+}
+
+/** The code of the first language the page speaks among codes, most wanted first; 'en' when it speaks none. */
+export function chooseLanguage(codes) {
+  put(codes.join('\n'));
+  return languages()[rules.ChooseLanguage()].code;
+}
+
+/** Speaks the language of code from now on, po being its catalog's text ('' for English). */
+export function useCatalog(code, po) {
+  put(po);
+  rules.UseCatalog(languages().findIndex((language) => language.code === code));
+}
+
+/** A text of the page, or a name of the game, in the language spoken. */
+export function findText(english) {
+  put(english);
+  return take(rules.FindText());
 }
 
 /**
@@ -53,28 +87,32 @@ export function calculate(calculation, pairs, explain = false) {
   return { lines: text.slice(0, count), working: text.slice(count) };
 }
 
-/** The creatures whose names hold text, in any case, in the game's order: [{ town, name }]. */
+/**
+ * The creatures whose names hold text, in any case, in the language spoken or in English, in the game's order:
+ * [{ town, name }], as the language's edition names them.
+ */
 export function creatureOffer(text) {
   put(text);
-  const length = rules.CreatureOffer();
-  return length === 0 ? [] : take(length).split('\n').map((line) => {
+  return lines(rules.CreatureOffer()).map((line) => {
     const [town, name] = line.split('\t');
     return { town, name };
   });
 }
 
 /**
- * The creature named by text, in any case, as { name, fields }: its name as the game writes it and the pairs
- * [field, value] it fills, as an attacker or as a defender; null for a name that is none.
+ * The creature named by text, in any case, in the language spoken or in English, as { english, name, fields }: its
+ * name as the rules take it and as the language's edition writes it, and the pairs [field, value] it fills, as an
+ * attacker or as a defender; null for a name that is none.
  */
 export function creatureFields(text, defender) {
   put(text);
-  const length = rules.CreatureFields(defender ? 1 : 0);
-  if (length === 0) {
+  const found = lines(rules.CreatureFields(defender ? 1 : 0));
+  if (found.length === 0) {
     return null;
   }
-  const [name, ...fields] = take(length).split('\n');
-  return { name, fields: fields.map((field) => field.split('=')) };
+  const [names, ...fields] = found;
+  const [english, name] = names.split('\t');
+  return { english, name, fields: fields.map((field) => field.split('=')) };
 }
 
 /** The value a field holding text reads. */

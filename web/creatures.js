@@ -2,7 +2,8 @@
 // creatures that hold it under their towns, as the module finds them, and a button that offers them all. On the
 // Damage page choosing one writes its figures into its stack's fields, which stay the player's to change; the Battle
 // page has no such fields, its rules taking the creature's own figures. Nothing is chosen at start, and typing alone
-// chooses nothing: Enter, a click, or leaving the box with a whole name does.
+// chooses nothing: Enter, a click, or leaving the box with a whole name does. The box shows the name in the language
+// spoken; the creature chosen is kept by its English name, the rules' and the address's, in data-creature.
 import { creatureFields, creatureOffer } from './calculator.js';
 import { typeInto } from './fields.js';
 
@@ -82,6 +83,7 @@ function choose(input, text) {
   }
   input.value = creature.name;
   input.dataset.chosen = creature.name;
+  input.dataset.creature = creature.english;
   for (const [name, value] of creature.fields) {
     const field = input.form.elements.namedItem(name);
     if (field !== null) {
@@ -132,6 +134,7 @@ function onKey(input, event) {
 export function wireCreatureList(input) {
   const { offer, toggle } = parts(input);
   input.dataset.chosen = '';
+  input.dataset.creature = '';
   input.addEventListener('input', () => {
     if (input.value === '') {
       close(input);
@@ -160,10 +163,14 @@ export function wireCreatureList(input) {
   });
 }
 
-/** Shows the creature named as chosen, or none for a name that is none, and leaves the fields as they are. */
+/**
+ * Shows the creature named as chosen, or none for a name that is none, and leaves the fields as they are. Shown
+ * again with its own English name, the creature chosen takes the name of a language chosen since.
+ */
 export function showChosen(input, name) {
   const creature = creatureFields(name, false);
   close(input);
   input.dataset.chosen = creature?.name ?? '';
+  input.dataset.creature = creature?.english ?? '';
   input.value = input.dataset.chosen;
 }

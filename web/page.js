@@ -1,29 +1,43 @@
-// The page's controls wired to the module: the lists filled from the rules' tables, the numeric fields, the creature
-// lists, the tabs, the specialty boxes, the Battle page's strike, the header picture, each page's Calculate with its
-// outcome, and the address that repeats it.
-import { fillFromAddress, readAddress, writeAddress } from './address.js';
-import { calculate, listItems } from './calculator.js';
-import { wireCreatureList } from './creatures.js';
+// The page's controls wired to the module: the language, the lists filled from the rules' tables, the numeric fields,
+// the creature lists, the tabs, the specialty boxes, the Battle page's strike, the header picture, each page's
+// Calculate with its outcome, and the address that repeats it.
+import { fillFromAddress, readAddress, writeAddress, writeLanguage } from './address.js';
+import { calculate, chooseLanguage, languages, listItems } from './calculator.js';
+import { showChosen, wireCreatureList } from './creatures.js';
 import { leave, wireField } from './fields.js';
+import { speak, Text } from './language.js';
 import { showMessage } from './message.js';
 import { selectTab, wireTabs } from './tabs.js';
 
 // Each tab panel holds its page's form, whose controls a calculation reads.
 const pages = [...document.querySelectorAll('form[data-calculation]')];
 const panelId = (page) => page.closest('[role="tabpanel"]').id;
+const lists = pages.flatMap((page) => [...page.querySelectorAll('select')]);
+const creatureLists = [...document.querySelectorAll('.creature input')];
 
-// A list starts with its start item chosen, as the window's do: most have none, and start with nothing chosen.
-for (const list of document.querySelectorAll('select')) {
+// The language the address names, or else the first of the browser's that the page speaks, or else English.
+await speak(chooseLanguage([readAddress().get('lang') ?? '', ...navigator.languages]));
+
+// A list starts with its start item chosen, as the window's do: most have none, and start with nothing chosen. Its
+// items are the rules' names, shown in the language spoken.
+for (const list of lists) {
   const { start, items } = listItems(list.form.dataset.calculation, list.name);
-  list.append(...items.map((item) => new Option(item, item, item === start)));
-  list.selectedIndex = items.indexOf(start);
+  list.append(...items.map(({ item, shown }) => new Option(shown, item, item === start)));
+  list.selectedIndex = items.findIndex(({ item }) => item === start);
+}
+
+function showListItems() {
+  for (const list of lists) {
+    listItems(list.form.dataset.calculation, list.name).items
+      .forEach(({ shown }, index) => { list.options[index].text = shown; });
+  }
 }
 
 for (const field of document.querySelectorAll('[role="spinbutton"]')) {
   wireField(field);
 }
 
-for (const list of document.querySelectorAll('.creature input')) {
+for (const list of creatureLists) {
   wireCreatureList(list);
 }
 
@@ -31,7 +45,8 @@ const tablist = document.querySelector('[role="tablist"]');
 wireTabs(tablist);
 
 const information = document.querySelector('.information');
-information.addEventListener('click', () => showMessage(information.dataset.message));
+information.addEventListener('click', () => showMessage(
+  `${information.dataset.message}\n${Text('Version %1').replace('%1', information.dataset.version)}`));
 
 // Either specialty unchecks the other, and only a spell specialist is asked the target's level.
 const spellSpecialist = document.getElementById('SpellSpec');
@@ -60,26 +75,39 @@ selectStrike();
 // The inputs of each page's result shown, which its working, asked for later, is the working of.
 const answered = new Map();
 
-// Each field is first corrected as leaving it would, then the page's controls go to the module as they read. A
-// prompt goes to the message box and leaves the results, and their working, as they were; lines replace them, each
-// ending a line as in the window's multi-line box, and the working under them is the new result's. The result
-// boxes wrap, so a long line shows whole even on a phone.
-function calculatePage(page) {
-  for (const field of page.querySelectorAll('[role="spinbutton"]')) {
-    leave(field);
-  }
-  const pairs = [...new FormData(page)];
-  writeAddress(panelId(page), pairs);
+// The page's controls as they read, a creature list by the English name of its creature, as the rules and the
+// address take it in every language.
+function requestPairs(page) {
+  return [...new FormData(page)].map(([name, text]) => {
+    const control = page.elements.namedItem(name);
+    return [name, control.getAttribute('role') === 'combobox' ? control.dataset.creature : text];
+  });
+}
+
+// Lines replace the results, each ending a line as in the window's multi-line box, and the working under them is
+// the new result's. The result boxes wrap, so a long line shows whole even on a phone.
+function showAnswer(page, pairs, outcome) {
   const working = page.querySelector('.working');
-  const outcome = calculate(page.dataset.calculation, pairs, working.open);
-  if (outcome.prompt !== undefined) {
-    showMessage(outcome.prompt);
-    return;
-  }
   page.querySelector('.result').value = outcome.lines.map((line) => `${line}\n`).join('');
   answered.set(page, pairs);
   working.querySelector('pre').textContent = outcome.working.join('\n');
   working.hidden = false;
+}
+
+// Each field is first corrected as leaving it would, then the page's controls go to the module as they read. A
+// prompt goes to the message box and leaves the results, and their working, as they were.
+function calculatePage(page) {
+  for (const field of page.querySelectorAll('[role="spinbutton"]')) {
+    leave(field);
+  }
+  const pairs = requestPairs(page);
+  writeAddress(panelId(page), pairs);
+  const outcome = calculate(page.dataset.calculation, pairs, page.querySelector('.working').open);
+  if (outcome.prompt !== undefined) {
+    showMessage(outcome.prompt);
+  } else {
+    showAnswer(page, pairs, outcome);
+  }
 }
 
 // The working is written when the disclosure opens, from the same inputs as the result above it, so that a
@@ -99,8 +127,37 @@ for (const page of pages) {
   page.querySelector('.working').addEventListener('toggle', () => explain(page));
 }
 
-function openAddress() {
+// Another language rewrites every text in place: the inputs stay, a creature chosen takes its name in the language,
+// and each result shown is the same answer, from the same inputs, in the language.
+async function changeLanguage(code) {
+  await speak(code);
+  showListItems();
+  for (const list of creatureLists) {
+    showChosen(list, list.dataset.creature);
+  }
+  for (const [page, pairs] of answered) {
+    showAnswer(page, pairs, calculate(page.dataset.calculation, pairs, page.querySelector('.working').open));
+  }
+  languageList.value = code;
+  writeLanguage(code);
+}
+
+const languageList = document.getElementById('Language');
+for (const { code, name } of languages()) {
+  const option = new Option(name, code, false, code === document.documentElement.lang);
+  // A screen reader says each name in its own language.
+  option.lang = code;
+  languageList.append(option);
+}
+languageList.addEventListener('change', () => changeLanguage(languageList.value));
+
+async function openAddress() {
   const address = readAddress();
+  const language = document.documentElement.lang;
+  const named = chooseLanguage([address.get('lang') ?? language, language]);
+  if (named !== language) {
+    await changeLanguage(named);
+  }
   const page = pages.find((candidate) => panelId(candidate) === address.get('tab'));
   if (page !== undefined) {
     selectTab(tablist.querySelector(`[aria-controls="${panelId(page)}"]`));

@@ -2,24 +2,9 @@
 // a calculation, and on the Damage and Battle pages with the creatures offered. No violation of the WCAG 2.1 A and AA rules is
 // allowed, nor of axe's best practices (an ARIA role on an element that may not take it, say), which Lighthouse
 // counts as well.
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { answers, calculateExample } from './answers.mjs';
+import { violations } from './axe.mjs';
 import { expect, open, test } from './fixtures.mjs';
-
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-// Evaluated through the browser's debugging protocol, which the page's Content-Security-Policy does not govern.
-async function violations(page) {
-  await page.evaluate(axeSource);
-  const results = await page.evaluate(() => window.axe.run(document, {
-    runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'best-practice'] },
-  }));
-  return results.violations.map((violation) => ({
-    rule: violation.id,
-    elements: violation.nodes.map((node) => node.target.join(' ')),
-  }));
-}
 
 // Every page can show a prompt: no spell chosen, no skill chosen, a minimum damage above the maximum, no creature
 // chosen.

@@ -14,6 +14,7 @@ for (const example of answers) {
     const lists = await chosen();
     const link = page.url();
     expect(link).toContain('#tab=');
+    expect(link).toContain('&lang=en&');
     for (const how of ['in a new visit', 'in the open page']) {
       await test.step(how, async () => {
         // A new visit loads the page with the address; the open page, freshly loaded, only follows it.

@@ -53,7 +53,7 @@ test('the keys move through the offer, and Enter takes the one marked', async ({
   const defender = panel.getByRole('combobox', { name: "Enemy's creature:" });
   await defender.pressSequentially('elf');
   await defender.press('ArrowDown');
-  await expect(page.getByRole('option', { selected: true })).toHaveText('Grand Elf');
+  await expect(page.getByRole('listbox').getByRole('option', { selected: true })).toHaveText('Grand Elf');
   await defender.press('Enter');
   await expect(defender).toHaveValue('Grand Elf');
   await expect(defender).toHaveAttribute('aria-expanded', 'false');

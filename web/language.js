@@ -1,0 +1,68 @@
+// The page's language: its texts from the language's catalog, the one the window reads, which the module is given
+// once it is fetched; English, the markup's own, fetches none. The markup marks each text it shows:
+//   data-text          the element's text is a text of the catalogs
+//   data-texts="a b"   so are the values of its attributes a and b (a tooltip, an accessible name)
+//   data-name="N"      its text holds N, a name of the game, which the language's edition names
+//   data-side="S"      a control's accessible name is its side S and its label's text without the colon ("Your
+//                      stack: Quantity"), as the window names its stacks' controls; data-side="" for none, and
+//                      data-label="T" for the text T where the control's own label is not the name's
+// scripts/catalog.py lists these, and the texts scripts give Text(), as the texts of the catalogs.
+import { findText, useCatalog } from './calculator.js';
+
+const marked = '[data-text], [data-texts], [data-name], [data-side]';
+
+// The English of every text marked, read as the markup writes it, before any language replaces it.
+const english = new Map([...document.querySelectorAll(marked)].map((element) => [element, {
+  text: element.textContent.replace(/\s+/g, ' ').trim(),
+  attributes: (element.dataset.texts ?? '').split(' ').filter((name) => name !== '')
+    .map((name) => [name, element.getAttribute(name)]),
+}]));
+
+/** A text of the catalogs, or a name of the game, in the language spoken. */
+export function Text(text) {
+  return findText(text);
+}
+
+function withoutColon(text) {
+  return text.replace(/\s*[:：]$/, '');
+}
+
+function speakElement(element, { text, attributes }) {
+  if (element.dataset.text !== undefined) {
+    element.textContent = Text(text);
+  } else if (element.dataset.name !== undefined) {
+    element.textContent = text.replace(element.dataset.name, Text(element.dataset.name));
+  }
+  for (const [name, value] of attributes) {
+    element.setAttribute(name, Text(value));
+  }
+}
+
+// After the labels, whose texts these names are made of.
+function nameAfterLabel(control) {
+  const { side, label } = control.dataset;
+  const name = withoutColon(label === undefined ? control.labels[0].textContent : Text(label));
+  control.setAttribute('aria-label', side === '' ? name : `${Text(side)}: ${name}`);
+}
+
+/**
+ * Speaks the language of code from now on: fetches its catalog (none for English), gives it to the module, and
+ * writes every text marked in the markup in it. The service worker is asked to keep the catalog, so that the page
+ * opens offline in this language.
+ */
+export async function speak(code) {
+  let catalog = '';
+  if (code !== 'en') {
+    const file = `translations/${code}.po`;
+    catalog = await (await fetch(file)).text();
+    navigator.serviceWorker?.ready.then((registration) => registration.active.postMessage({ keep: file }));
+  }
+  useCatalog(code, catalog);
+  document.documentElement.lang = code;
+  for (const [element, texts] of english) {
+    speakElement(element, texts);
+  }
+  for (const control of document.querySelectorAll('[data-side]')) {
+    nameAfterLabel(control);
+  }
+}
