@@ -8,3 +8,9 @@
 
 /// The text with %1 to %9 each replaced by that part, the first part for %1.
 std::string Phrase(std::string_view text, std::initializer_list<std::string_view> parts);
+
+/// A text handed on to be phrased elsewhere, as it is: what marks it as one of the program's texts for its catalogs.
+constexpr std::string_view PhraseText(std::string_view text)
+{
+    return text;
+}

@@ -9,8 +9,8 @@
                                         other placeholders than the English
 
 The texts are the window's form (its strings, but for those marked notr), and the string literals that the sources
-give Spoken() (the window's and the terminal's texts), and Phrase(), Ask(), DamageLine() and SectionLine() (the
-rules' answers and prompts) as whole arguments.
+give Spoken() (the window's and the terminal's texts), and Phrase(), PhraseText(), Ask(), DamageLine() and
+SectionLine() (the rules' answers, prompts and working) as whole arguments.
 """
 import pathlib
 import re
@@ -18,7 +18,7 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE_FOLDERS = ('rules', 'language', 'ui', 'cli', 'app', 'web')
-CALLS = re.compile(r'\b(?:Spoken|Phrase|Ask|DamageLine|SectionLine)\(')
+CALLS = re.compile(r'\b(?:Spoken|Phrase|PhraseText|Ask|DamageLine|SectionLine)\(')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 PLACEHOLDER = re.compile(r'%[1-9]')
 FORM_STRING = re.compile(r'<string(?P<attributes>[^>]*)>(?P<text>[^<]*)</string>')
