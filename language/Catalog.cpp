@@ -119,61 +119,114 @@ std::string_view Catalog::Find(std::string_view english) const
     return found == Texts.end() ? english : std::string_view(found->second);
 }
 
-// Whether line is the pattern with a non-empty part for each placeholder; the parts in parts. A piece may stand
-// more than once in a line, so each place it stands is tried, earliest first.
-bool Catalog::Match(const Pattern &pattern, std::string_view line, std::vector<std::string_view> &parts) const
+namespace {
+
+// Calls take(parts) for each way line is the pattern with a non-empty part for each placeholder, until take
+// accepts one; whether one was accepted. A piece may stand more than once in a line, so each place it stands is
+// tried, earliest first.
+template <typename Take>
+bool EachReading(const std::vector<std::string> &pieces, std::string_view line, const Take &take)
 {
-    if (!line.starts_with(pattern.Pieces.front()))
+    if (!line.starts_with(pieces.front()))
         return false;
+    std::vector<std::string_view> parts;
     const auto from = [&](auto &self, std::size_t piece, std::size_t at) -> bool {
-        if (piece == pattern.Pieces.size())
-            return at == line.size();
-        const std::string &text = pattern.Pieces[piece];
-        if (piece + 1 == pattern.Pieces.size() && !text.empty()) {
+        const std::string &text = pieces[piece];
+        if (piece + 1 == pieces.size()) {
+            // The last part runs to the last piece, which ends the line.
             if (line.size() < at + 1 + text.size() || !line.ends_with(text))
                 return false;
             parts.push_back(line.substr(at, line.size() - text.size() - at));
-            return true;
+            const bool taken = take(parts);
+            parts.pop_back();
+            return taken;
         }
         for (std::size_t found = line.find(text, at + 1); found != std::string_view::npos;
-             found = text.empty() ? std::string_view::npos : line.find(text, found + 1)) {
-            if (text.empty())
-                found = line.size();
+             found = line.find(text, found + 1)) {
             parts.push_back(line.substr(at, found - at));
-            if (self(self, piece + 1, found + text.size()))
-                return true;
+            const bool taken = self(self, piece + 1, found + text.size());
             parts.pop_back();
+            if (taken)
+                return true;
         }
         return false;
     };
-    parts.clear();
-    return from(from, 1, pattern.Pieces.front().size());
+    return from(from, 1, pieces.front().size());
+}
+
+// The translation with each placeholder's part put in, translated by translate.
+template <typename Translate>
+std::string PutIn(const std::string &translation, const std::vector<int> &slots,
+                  const std::vector<std::string_view> &parts, const Translate &translate)
+{
+    std::string translated;
+    for (std::size_t at = 0; at < translation.size(); ++at) {
+        if (!IsPlaceholder(translation, at)) {
+            translated += translation[at];
+            continue;
+        }
+        const int slot = translation[++at] - '0';
+        const auto place = std::find(slots.begin(), slots.end(), slot);
+        if (place != slots.end())
+            translated += translate(parts[static_cast<std::size_t>(place - slots.begin())]);
+    }
+    return translated;
+}
+
+bool HasWords(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+} // namespace
+
+std::optional<std::string> Catalog::TranslateWhole(std::string_view line) const
+{
+    const auto found = Texts.find(std::string(line));
+    if (found != Texts.end())
+        return found->second;
+    if (EnglishNameOf(Language::English, line) == line)
+        return std::string(NameIn(Language_, line));
+    if (!HasWords(line))
+        return std::string(line);
+    for (const Pattern &pattern : Patterns) {
+        std::optional<std::string> translated;
+        EachReading(pattern.Pieces, line, [&](const std::vector<std::string_view> &parts) {
+            std::vector<std::string> wholes;
+            for (const std::string_view part : parts) {
+                std::optional<std::string> whole = TranslateWhole(part);
+                if (!whole)
+                    return false;
+                wholes.push_back(*std::move(whole));
+            }
+            std::vector<std::string_view> translatedParts(wholes.begin(), wholes.end());
+            translated = PutIn(*pattern.Translation, pattern.Slots, translatedParts,
+                               [](std::string_view part) { return std::string(part); });
+            return true;
+        });
+        if (translated)
+            return translated;
+    }
+    return std::nullopt;
 }
 
 std::string Catalog::Translate(std::string_view line) const
 {
     if (Language_ == Language::English || line.empty())
         return std::string(line);
-    const auto found = Texts.find(std::string(line));
-    if (found != Texts.end())
-        return found->second;
-    std::vector<std::string_view> parts;
+    if (std::optional<std::string> whole = TranslateWhole(line))
+        return *std::move(whole);
+    // No reading of the line translates every part of it: the first that fits, each part as far as it goes.
     for (const Pattern &pattern : Patterns) {
-        if (!Match(pattern, line, parts))
-            continue;
         std::string translated;
-        const std::string &text = *pattern.Translation;
-        for (std::size_t at = 0; at < text.size(); ++at) {
-            if (!IsPlaceholder(text, at)) {
-                translated += text[at];
-                continue;
-            }
-            const int slot = text[++at] - '0';
-            const auto place = std::find(pattern.Slots.begin(), pattern.Slots.end(), slot);
-            if (place != pattern.Slots.end())
-                translated += Translate(parts[static_cast<std::size_t>(place - pattern.Slots.begin())]);
-        }
-        return translated;
+        const bool fits = EachReading(pattern.Pieces, line, [&](const std::vector<std::string_view> &parts) {
+            translated = PutIn(*pattern.Translation, pattern.Slots, parts,
+                               [this](std::string_view part) { return Translate(part); });
+            return true;
+        });
+        if (fits)
+            return translated;
     }
     return std::string(NameIn(Language_, line));
 }

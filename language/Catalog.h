@@ -4,6 +4,7 @@
 
 #include "rules/Language.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,7 +39,9 @@ private:
         std::size_t Literal; // the length of the pieces together: the longest pattern that matches is taken
     };
 
-    bool Match(const Pattern &pattern, std::string_view line, std::vector<std::string_view> &parts) const;
+    // The line translated with every part of it a number, a name of the game or itself translated whole; of the
+    // ways a pattern can read a line, the first that does so. Nothing where no way does.
+    std::optional<std::string> TranslateWhole(std::string_view line) const;
 
     Language Language_ = Language::English;
     std::unordered_map<std::string, std::string> Texts;

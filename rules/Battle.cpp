@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -15,7 +14,7 @@ namespace {
 
 using R = BattleRequest;
 
-constexpr std::string_view Strikes[] = {Term("Melee"), Term("Ranged"), Term("Spell")};
+constexpr std::string_view Strikes[] = {ProgramText("Melee"), ProgramText("Ranged"), ProgramText("Spell")};
 constexpr std::string_view Specialties[] = {"None", "Offense", "Archery", "Armorer"};
 constexpr std::string_view StackSpells[] = {"Bless",          "Curse",      "Bloodlust", "Precision",
                                             "Weakness",       "Stone Skin", "Prayer",    "Frenzy",
@@ -96,7 +95,7 @@ std::string_view LevelWord(int rank)
 struct Side
 {
     const CreatureRow *Creature = nullptr;
-    std::string_view Whose; // "Your stack" or "Enemy stack"
+    bool Yours = false; // your stack, or the enemy's: the steps say which
     int Qty = 1;
     int Attack = 0;
     int Defense = 0;
@@ -131,10 +130,10 @@ int Figure(int given, FieldRange range, int own)
     return value == 0 ? own : value;
 }
 
-Side ReadSide(const BattleRequest &request, const BattleSideFields &fields, std::string_view whose)
+Side ReadSide(const BattleRequest &request, const BattleSideFields &fields, bool yours)
 {
     Side side;
-    side.Whose = whose;
+    side.Yours = yours;
     side.Creature = FindCreature(request.*fields.Creature);
     const CreatureRow none{};
     const CreatureRow &own = side.Creature != nullptr ? *side.Creature : none;
@@ -157,11 +156,6 @@ Side ReadSide(const BattleRequest &request, const BattleSideFields &fields, std:
     for (std::size_t i = 0; i < fields.Spells.size(); ++i)
         *spells[i] = SpellRank(request.*fields.Spells[i]);
     return side;
-}
-
-std::string Signed(int value)
-{
-    return (value < 0 ? "− " : "+ ") + std::to_string(std::abs(value));
 }
 
 enum class Reach { Melee, Ranged };
@@ -188,16 +182,23 @@ int OwnDefense(const Side &side)
 int HeldDefense(const Side &side, Working *working)
 {
     const int defense = OwnDefense(side);
+    // Each piece of the sum is a text of its own, which takes the sum before it.
     Record(working, [=, &side] {
-        std::string line = std::string(side.Whose) + "'s defense: " + std::to_string(side.Defense) + " " +
-                           Signed(side.HeroDefense) + " (hero)";
+        std::string sum = Phrase("%1 + %2 (hero)", {std::to_string(side.Defense), std::to_string(side.HeroDefense)});
         if (side.StoneSkin > 0)
-            line += " " + Signed(StoneSkinBonus[side.StoneSkin]) + " (Stone Skin)";
+            sum = Phrase("%1 + %2 (Stone Skin)", {sum, std::to_string(StoneSkinBonus[side.StoneSkin])});
         if (side.Prayer > 0)
-            line += " " + Signed(PrayerBonus[side.Prayer]) + " (Prayer)";
+            sum = Phrase("%1 + %2 (Prayer)", {sum, std::to_string(PrayerBonus[side.Prayer])});
         if (side.DisruptingRay > 0)
-            line += " " + Signed(-DisruptingRayCut[side.DisruptingRay]) + " (Disrupting Ray)";
-        return line + " = " + std::to_string(defense) + (side.Frenzy > 0 ? ", none while in a frenzy" : "");
+            sum = Phrase("%1 − %2 (Disrupting Ray)", {sum, std::to_string(DisruptingRayCut[side.DisruptingRay])});
+        const std::string total = std::to_string(defense);
+        if (side.Frenzy > 0)
+            return Phrase(side.Yours ? ProgramText("Your stack's defense: %1 = %2, none while in a frenzy")
+                                     : ProgramText("Enemy stack's defense: %1 = %2, none while in a frenzy"),
+                          {sum, total});
+        return Phrase(side.Yours ? ProgramText("Your stack's defense: %1 = %2")
+                                 : ProgramText("Enemy stack's defense: %1 = %2"),
+                      {sum, total});
     });
     return side.Frenzy > 0 ? 0 : defense;
 }
@@ -211,18 +212,21 @@ int HeldAttack(const Side &side, Reach way, Working *working)
     const int frenzy = ownDefense * FrenzyPercent[side.Frenzy] / 100;
     attack = std::max(0, attack + frenzy);
     Record(working, [=, &side] {
-        std::string line = std::string(side.Whose) + "'s attack: " + std::to_string(side.Attack) + " " +
-                           Signed(side.HeroAttack) + " (hero)";
+        std::string sum = Phrase("%1 + %2 (hero)", {std::to_string(side.Attack), std::to_string(side.HeroAttack)});
         if (boost > 0)
-            line += " " + Signed(boost) + (way == Reach::Melee ? " (Bloodlust)" : " (Precision)");
+            sum = way == Reach::Melee ? Phrase("%1 + %2 (Bloodlust)", {sum, std::to_string(boost)})
+                                      : Phrase("%1 + %2 (Precision)", {sum, std::to_string(boost)});
         if (side.Weakness > 0)
-            line += " " + Signed(-AttackSpellBonus[side.Weakness]) + " (Weakness)";
+            sum = Phrase("%1 − %2 (Weakness)", {sum, std::to_string(AttackSpellBonus[side.Weakness])});
         if (side.Prayer > 0)
-            line += " " + Signed(PrayerBonus[side.Prayer]) + " (Prayer)";
+            sum = Phrase("%1 + %2 (Prayer)", {sum, std::to_string(PrayerBonus[side.Prayer])});
         if (side.Frenzy > 0)
-            line += " " + Signed(frenzy) + " (Frenzy: " + std::to_string(FrenzyPercent[side.Frenzy]) +
-                    " % of its defense " + std::to_string(ownDefense) + ", rounded down)";
-        return line + " = " + std::to_string(attack);
+            sum = Phrase(
+                "%1 + %2 (Frenzy: %3 % of its defense %4, rounded down)",
+                {sum, std::to_string(frenzy), std::to_string(FrenzyPercent[side.Frenzy]), std::to_string(ownDefense)});
+        return Phrase(side.Yours ? ProgramText("Your stack's attack: %1 = %2")
+                                 : ProgramText("Enemy stack's attack: %1 = %2"),
+                      {sum, std::to_string(attack)});
     });
     return attack;
 }
@@ -235,25 +239,38 @@ std::pair<int, int> CreatureDamage(const Side &side, Working *working)
     if (side.Bless > 0) {
         least = greatest = side.MaxDmg + (side.Bless >= 2 ? 1 : 0);
         Record(working, [=] {
-            return std::string(side.Whose) + "'s damage: Bless, each creature deals its greatest, " +
-                   std::to_string(greatest) +
-                   (side.Bless >= 2
-                        ? " (" + std::to_string(side.MaxDmg) + " + 1 at " + std::string(LevelWord(side.Bless)) + ")"
-                        : std::string());
+            const std::string each = std::to_string(greatest);
+            if (side.Bless < 2)
+                return Phrase(side.Yours
+                                  ? ProgramText("Your stack's damage: Bless, each creature deals its greatest, %1")
+                                  : ProgramText("Enemy stack's damage: Bless, each creature deals its greatest, %1"),
+                              {each});
+            return Phrase(
+                side.Yours
+                    ? ProgramText("Your stack's damage: Bless, each creature deals its greatest, %1 (%2 + 1 at %3)")
+                    : ProgramText("Enemy stack's damage: Bless, each creature deals its greatest, %1 (%2 + 1 at %3)"),
+                {each, std::to_string(side.MaxDmg), LevelWord(side.Bless)});
         });
     } else if (side.Curse > 0) {
         least = greatest = std::max(1, side.MinDmg - (side.Curse >= 2 ? 1 : 0));
         Record(working, [=] {
-            return std::string(side.Whose) + "'s damage: Curse, each creature deals its least, " +
-                   std::to_string(least) +
-                   (side.Curse >= 2 ? " (" + std::to_string(side.MinDmg) + " − 1 at " +
-                                          std::string(LevelWord(side.Curse)) + ", never below 1)"
-                                    : std::string());
+            const std::string each = std::to_string(least);
+            if (side.Curse < 2)
+                return Phrase(side.Yours ? ProgramText("Your stack's damage: Curse, each creature deals its least, %1")
+                                         : ProgramText("Enemy stack's damage: Curse, each creature deals its least, %1"),
+                              {each});
+            return Phrase(side.Yours
+                              ? ProgramText("Your stack's damage: Curse, each creature deals its least, %1 (%2 − 1 "
+                                           "at %3, never below 1)")
+                              : ProgramText("Enemy stack's damage: Curse, each creature deals its least, %1 (%2 − "
+                                           "1 at %3, never below 1)"),
+                          {each, std::to_string(side.MinDmg), LevelWord(side.Curse)});
         });
     } else {
         Record(working, [=] {
-            return std::string(side.Whose) + "'s damage: " + std::to_string(least) + " to " + std::to_string(greatest) +
-                   " for each creature";
+            return Phrase(side.Yours ? ProgramText("Your stack's damage: %1 to %2 for each creature")
+                                     : ProgramText("Enemy stack's damage: %1 to %2 for each creature"),
+                          {std::to_string(least), std::to_string(greatest)});
         });
     }
     return {least, greatest};
@@ -281,9 +298,9 @@ MultiplierList Multipliers(const Side &striker, const Side &target, const Strike
     if (own.DefenseCut > 0) {
         const int held = defense * (100 - own.DefenseCut) / 100;
         Record(working, [=, &striker] {
-            return std::string(striker.Creature->Name) + " ignores " + std::to_string(own.DefenseCut) +
-                   " % of the defense: " + std::to_string(defense) + " × " + std::to_string(100 - own.DefenseCut) +
-                   " % = " + std::to_string(held) + ", rounded down";
+            return Phrase("%1 ignores %2 % of the defense: %3 × %4 % = %5, rounded down",
+                          {striker.Creature->Name, std::to_string(own.DefenseCut), std::to_string(defense),
+                           std::to_string(100 - own.DefenseCut), std::to_string(held)});
         });
         defense = held;
     }
@@ -291,107 +308,129 @@ MultiplierList Multipliers(const Side &striker, const Side &target, const Strike
     // The bonuses, added together in one bracket: attack, skill, specialist, luck, the creatures' own.
     double bracket = 1.0;
     std::string bonusText = "1";
-    // Each term's text is written only for a caller who asked for the working.
+    // Each term's text, which takes the sum before it, is written only for a caller who asked for the working.
     const auto add = [&](double value, const auto &describe) {
         bracket += value;
         if (working != nullptr)
-            bonusText += " + " + describe();
+            bonusText = describe(bonusText);
     };
     if (attack > defense) {
         bracket = AttackBonus(attack - defense);
         Record(working, [=] {
-            return "Attack above defense: 1 + 0.05 × " + std::to_string(attack - defense) + " = " +
-                   HeldDecimal(bracket) + (bracket == 4.0 ? ", at most 4" : "");
+            const std::string difference = std::to_string(attack - defense);
+            if (bracket == 4.0)
+                return Phrase("Attack above defense: 1 + 0.05 × %1 = %2, at most 4",
+                              {difference, HeldDecimal(bracket)});
+            return Phrase("Attack above defense: 1 + 0.05 × %1 = %2", {difference, HeldDecimal(bracket)});
         });
         if (working != nullptr)
-            bonusText = Digits(bracket) + " (attack)";
+            bonusText = Phrase("%1 (attack)", {Digits(bracket)});
     }
     const int skill = melee ? striker.Offense : striker.Archery;
     const GameConstant skillBonus = melee ? OffenseBonus[skill] : ArcheryBonus[skill];
     if (skill > 0) {
         const std::string name = melee ? "Offense" : "Archery";
-        add(skillBonus.Held(),
-            [&] { return ConstantText(skillBonus) + " (" + std::string(LevelWord(skill)) + " " + name + ")"; });
+        add(skillBonus.Held(), [&](const std::string &sum) {
+            return melee ? Phrase("%1 + %2 (%3 Offense)", {sum, ConstantText(skillBonus), LevelWord(skill)})
+                         : Phrase("%1 + %2 (%3 Archery)", {sum, ConstantText(skillBonus), LevelWord(skill)});
+        });
         if (striker.Specialty == name) {
             const double i3 = SpecialistStep.Held() * skillBonus.Held() * striker.HeroLevel;
             Record(working, [=] {
-                return name + " specialist: " + ConstantText(SpecialistStep) + " × " + Digits(skillBonus.Held()) +
-                       " × hero level " + std::to_string(striker.HeroLevel) + " = " + Digits(i3);
+                const std::string step = ConstantText(SpecialistStep), bonus = Digits(skillBonus.Held()),
+                                  level = std::to_string(striker.HeroLevel), term = Digits(i3);
+                return melee ? Phrase("Offense specialist: %1 × %2 × hero level %3 = %4", {step, bonus, level, term})
+                             : Phrase("Archery specialist: %1 × %2 × hero level %3 = %4", {step, bonus, level, term});
             });
-            add(i3, [=] { return Digits(i3) + " (specialist)"; });
+            add(i3, [=](const std::string &sum) { return Phrase("%1 + %2 (specialist)", {sum, Digits(i3)}); });
         }
     }
     if (striker.Lucky)
-        add(1.0, [] { return std::string("1 (luck)"); });
+        add(1.0, [](const std::string &sum) { return Phrase("%1 + 1 (luck)", {sum}); });
     if (Hates(*striker.Creature, *target.Creature))
-        add(Half.Held(), [] { return std::string("0.5 (hatred)"); });
+        add(Half.Held(), [](const std::string &sum) { return Phrase("%1 + 0.5 (hatred)", {sum}); });
     const bool opposite = (own.Kind == Element::Air && theirs.Kind == Element::Earth) ||
                           (own.Kind == Element::Earth && theirs.Kind == Element::Air) ||
                           (own.Kind == Element::Fire && theirs.Kind == Element::Water) ||
                           (own.Kind == Element::Water && theirs.Kind == Element::Fire);
     if (opposite)
-        add(1.0, [] { return std::string("1 (opposite element)"); });
+        add(1.0, [](const std::string &sum) { return Phrase("%1 + 1 (opposite element)", {sum}); });
     if (setting.DeathBlow)
-        add(1.0, [] { return std::string("1 (Death Blow)"); });
+        add(1.0, [](const std::string &sum) { return Phrase("%1 + 1 (Death Blow)", {sum}); });
     if (own.Jousting && melee && setting.Hexes > 0) {
         if (theirs.JoustingProof) {
-            Record(working, [&target] { return "Jousting: nothing against " + std::string(target.Creature->Name); });
+            Record(working, [&target] { return Phrase("Jousting: nothing against %1", {target.Creature->Name}); });
         } else {
             const double jousting = Times(JoustingStep, setting.Hexes);
-            add(jousting, [&] {
-                return ConstantText(JoustingStep) + " × " + std::to_string(setting.Hexes) +
-                       " hexes = " + Digits(jousting) + " (jousting)";
+            add(jousting, [&](const std::string &sum) {
+                return Phrase("%1 + %2 × %3 hexes = %4 (jousting)",
+                              {sum, ConstantText(JoustingStep), std::to_string(setting.Hexes), Digits(jousting)});
             });
         }
     }
     MultiplierList multipliers;
     multipliers.Add(bracket);
-    Record(working, [&] { return "Bonuses: " + bonusText + " = " + Digits(bracket); });
+    Record(working, [&] { return Phrase("Bonuses: %1 = %2", {bonusText, Digits(bracket)}); });
 
     // The reductions, each its own multiplier but Armorer's with its specialist's: R1 to R7.
-    const auto cut = [&](double reduction, const auto &why) {
+    // describe writes the step from the reduction and what it leaves.
+    const auto cut = [&](double reduction, const auto &describe) {
         multipliers.Add(1.0 - reduction);
-        Record(working,
-               [&] { return "Reduction (" + why() + "): 1 − " + Digits(reduction) + " = " + Digits(1.0 - reduction); });
+        Record(working, [&] { return describe(Digits(reduction), Digits(1.0 - reduction)); });
     };
     if (defense > attack) {
         const double r1 = Times(DefenseStep, defense - attack);
         const bool floored = r1 > MostReduction.Held();
         Record(working, [=] {
-            return "Defense above attack: " + ConstantText(DefenseStep) + " × " + std::to_string(defense - attack) +
-                   " = " + Digits(r1) + (floored ? ", above " + ConstantText(MostReduction) + ", so that" : "");
+            const std::string step = ConstantText(DefenseStep), difference = std::to_string(defense - attack);
+            if (floored)
+                return Phrase("Defense above attack: %1 × %2 = %3, above %4, so that",
+                              {step, difference, Digits(r1), ConstantText(MostReduction)});
+            return Phrase("Defense above attack: %1 × %2 = %3", {step, difference, Digits(r1)});
         });
-        cut(floored ? MostReduction.Held() : r1, [] { return std::string("defense"); });
+        cut(floored ? MostReduction.Held() : r1, [](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (defense): 1 − %1 = %2", {by, left});
+        });
     }
     if (target.Armorer > 0) {
         const GameConstant armorer = ArmorerCut[target.Armorer];
         const bool specialist = target.Specialty == "Armorer";
         const double r3 = specialist ? SpecialistStep.Held() * armorer.Held() * target.HeroLevel : 0.0;
-        cut(armorer.Held() + r3, [&] {
-            std::string why = std::string(LevelWord(target.Armorer)) + " Armorer, " + ConstantText(armorer);
-            if (specialist)
-                why += ", and its specialist's " + ConstantText(SpecialistStep) + " × " + Digits(armorer.Held()) +
-                       " × hero level " + std::to_string(target.HeroLevel) + " = " + Digits(r3);
-            return why;
+        cut(armorer.Held() + r3, [&](const std::string &by, const std::string &left) {
+            if (!specialist)
+                return Phrase("Reduction (%1 Armorer, %2): 1 − %3 = %4",
+                              {LevelWord(target.Armorer), ConstantText(armorer), by, left});
+            return Phrase("Reduction (%1 Armorer, %2, and its specialist's %3 × %4 × hero level %5 = %6): 1 − %7 = %8",
+                          {LevelWord(target.Armorer), ConstantText(armorer), ConstantText(SpecialistStep),
+                           Digits(armorer.Held()), std::to_string(target.HeroLevel), Digits(r3), by, left});
         });
     }
     if (melee && target.Shield > 0)
-        cut(ShieldCut[target.Shield].Held(), [&] {
-            return std::string(LevelWord(target.Shield)) + " Shield, " + ConstantText(ShieldCut[target.Shield]);
+        cut(ShieldCut[target.Shield].Held(), [&](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (%1 Shield, %2): 1 − %3 = %4",
+                          {LevelWord(target.Shield), ConstantText(ShieldCut[target.Shield]), by, left});
         });
     if (!melee && target.AirShield > 0)
-        cut(AirShieldCut[target.AirShield].Held(), [&] {
-            return std::string(LevelWord(target.AirShield)) + " Air Shield, " +
-                   ConstantText(AirShieldCut[target.AirShield]);
+        cut(AirShieldCut[target.AirShield].Held(), [&](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (%1 Air Shield, %2): 1 − %3 = %4",
+                          {LevelWord(target.AirShield), ConstantText(AirShieldCut[target.AirShield]), by, left});
         });
     if (melee && own.Shooter && !own.NoMeleePenalty)
-        cut(Half.Held(), [] { return std::string("a shooter hand to hand"); });
+        cut(Half.Held(), [](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (a shooter hand to hand): 1 − %1 = %2", {by, left});
+        });
     if (!melee && setting.Far && !own.NoRangePenalty)
-        cut(Half.Held(), [] { return std::string("beyond 10 hexes"); });
+        cut(Half.Held(), [](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (beyond 10 hexes): 1 − %1 = %2", {by, left});
+        });
     if (!melee && setting.Wall && !own.NoWallPenalty)
-        cut(Half.Held(), [] { return std::string("through the wall"); });
+        cut(Half.Held(), [](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (through the wall): 1 − %1 = %2", {by, left});
+        });
     if (setting.Petrified)
-        cut(Half.Held(), [] { return std::string("a petrified target"); });
+        cut(Half.Held(), [](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (a petrified target): 1 − %1 = %2", {by, left});
+        });
     return multipliers;
 }
 
@@ -448,13 +487,40 @@ Blow Prepare(const Side &striker, const Side &target, const StrikeSetting &setti
     return {least, greatest, Multipliers(striker, target, setting, working)};
 }
 
-// What a step works out: "Strike", or "Retaliation by 7"; written only for the working.
+// The texts of a blow's steps: its one damage, its least, its greatest and its average. A blow by a number of
+// creatures takes the number first.
+struct BlowTexts
+{
+    std::string_view One;
+    std::string_view Least;
+    std::string_view Greatest;
+    std::string_view Average;
+};
+
+constexpr BlowTexts StrikeTexts{ProgramText("Strike: %1"), ProgramText("Strike, least: %1"),
+                                ProgramText("Strike, greatest: %1"), ProgramText("Strike, average: %1")};
+constexpr BlowTexts DeathBlowTexts{ProgramText("Death Blow: %1"), ProgramText("Death Blow, least: %1"),
+                                   ProgramText("Death Blow, greatest: %1"), ProgramText("Death Blow, average: %1")};
+constexpr BlowTexts RetaliationTexts{ProgramText("Retaliation by %1: %2"), ProgramText("Retaliation by %1, least: %2"),
+                                     ProgramText("Retaliation by %1, greatest: %2"),
+                                     ProgramText("Retaliation by %1, average: %2")};
+constexpr BlowTexts SecondStrikeTexts{
+    ProgramText("Second strike by %1: %2"), ProgramText("Second strike by %1, least: %2"),
+    ProgramText("Second strike by %1, greatest: %2"), ProgramText("Second strike by %1, average: %2")};
+
+// What a step works out: the strike, or the retaliation by 7; written only for the working.
 struct Label
 {
-    std::string_view Lead;
+    const BlowTexts *Texts;
     int Qty = 0;
 
-    std::string Text() const { return Qty == 0 ? std::string(Lead) : std::string(Lead) + " by " + std::to_string(Qty); }
+    // The step in one of the blow's texts, with the arithmetic it shows.
+    std::string Step(std::string_view BlowTexts::*text, const std::string &arithmetic) const
+    {
+        if (Qty == 0)
+            return Phrase(Texts->*text, {arithmetic});
+        return Phrase(Texts->*text, {std::to_string(Qty), arithmetic});
+    }
 };
 
 // The blow of qty creatures: its least and greatest damage held, before truncation. The least and greatest of a
@@ -465,12 +531,12 @@ Held StackStrike(const Blow &blow, int qty, Working *working, Label what)
     const std::int64_t greatestBase = static_cast<std::int64_t>(blow.Greatest) * qty;
     const Held held{Apply(leastBase, blow.Multipliers), Apply(greatestBase, blow.Multipliers)};
     Record(working, [=, &blow] {
-        return what.Text() + (greatestBase != leastBase ? ", least: " : ": ") +
-               Product(leastBase, blow.Multipliers, held.Least);
+        return what.Step(greatestBase != leastBase ? &BlowTexts::Least : &BlowTexts::One,
+                         Product(leastBase, blow.Multipliers, held.Least));
     });
     if (greatestBase != leastBase)
         Record(working, [=, &blow] {
-            return what.Text() + ", greatest: " + Product(greatestBase, blow.Multipliers, held.Greatest);
+            return what.Step(&BlowTexts::Greatest, Product(greatestBase, blow.Multipliers, held.Greatest));
         });
     return held;
 }
@@ -479,9 +545,11 @@ Held StackStrike(const Blow &blow, int qty, Working *working, Label what)
 class StrikesBy
 {
 public:
-    StrikesBy(const Blow &blow, Working *working, std::string_view lead) : Struck(blow), Steps(working), Lead(lead) {}
+    StrikesBy(const Blow &blow, Working *working, const BlowTexts &texts) : Struck(blow), Steps(working), Texts(texts)
+    {
+    }
 
-    Label What(int qty) const { return {Lead, qty}; }
+    Label What(int qty) const { return {&Texts, qty}; }
 
     const Held &By(int qty)
     {
@@ -497,7 +565,7 @@ public:
 private:
     const Blow &Struck;
     Working *Steps;
-    std::string_view Lead;
+    const BlowTexts &Texts;
     std::array<std::pair<int, Held>, 3> Done{};
     std::size_t Count = 0;
 };
@@ -514,8 +582,8 @@ std::int64_t Average(const Held &held, Working *working, Label what)
     if (held.Least == held.Greatest)
         return Whole(average);
     Record(working, [=] {
-        return what.Text() + ", average: (" + Digits(held.Least) + " + " + Digits(held.Greatest) +
-               ") ÷ 2 = " + Digits(average) + Truncation(average);
+        return what.Step(&BlowTexts::Average, "(" + Digits(held.Least) + " + " + Digits(held.Greatest) +
+                                                  ") ÷ 2 = " + Digits(average) + Truncation(average));
     });
     return Whole(average);
 }
@@ -558,31 +626,33 @@ const DamageSpell *FindDamageSpell(std::string_view name)
     return found == std::end(DamageSpells) ? nullptr : found;
 }
 
-// Why the target takes nothing from the spell, or nothing when it takes damage.
+// The step that says why the target takes nothing from the spell, or nothing when it takes damage.
 std::string Immunity(const CreatureRow &target, const DamageSpell &spell, bool orb)
 {
     const CreatureAbilities &abilities = target.Abilities;
     if (spell.Name == "Destroy Undead" && !abilities.Undead)
-        return "Destroy Undead harms only the undead";
+        return Phrase("%1: Destroy Undead harms only the undead", {target.Name});
     if (spell.Name == "Death Ripple" && abilities.Undead)
-        return "Death Ripple does not harm the undead";
+        return Phrase("%1: Death Ripple does not harm the undead", {target.Name});
     // The Orb of Vulnerability lifts the immunities that are magic's, not an element's.
-    if (abilities.SpellImmunity >= spell.Level && !orb)
-        return abilities.SpellImmunity >= 5
-                   ? "immune to every spell"
-                   : "immune to spells of level " + std::to_string(abilities.SpellImmunity) + " and below";
+    if (abilities.SpellImmunity >= spell.Level && !orb) {
+        if (abilities.SpellImmunity >= 5)
+            return Phrase("%1: immune to every spell", {target.Name});
+        return Phrase("%1: immune to spells of level %2 and below",
+                      {target.Name, std::to_string(abilities.SpellImmunity)});
+    }
     if (SpellDamagePercent(target, spell.Name) == 0 && (abilities.Kind != Element::None || !orb))
-        return "immune to " + std::string(spell.Name);
+        return Phrase("%1: immune to %2", {target.Name, spell.Name});
     return {};
 }
 
-// damage × (100 − percent) ÷ 100 in whole numbers: the spell's damage taken by the target's own reductions.
-std::int64_t Reduced(std::int64_t damage, int percent, Working *working, const std::string &why)
+// damage × (100 − percent) ÷ 100 in whole numbers: the spell's damage taken by the target's own reductions. The
+// step's text takes what reduces it, the damage, what is left in percent and the reduced damage.
+std::int64_t Reduced(std::int64_t damage, int percent, Working *working, std::string_view text, std::string_view why)
 {
     const std::int64_t reduced = damage * (100 - percent) / 100;
     Record(working, [=] {
-        return "Reduction (" + why + "): " + std::to_string(damage) + " × " + std::to_string(100 - percent) +
-               " % = " + std::to_string(reduced) + ", rounded down";
+        return Phrase(text, {why, std::to_string(damage), std::to_string(100 - percent), std::to_string(reduced)});
     });
     return reduced;
 }
@@ -595,29 +665,32 @@ CalcOutcome SpellStrike(const BattleRequest &request, const Side &target, Workin
     const CreatureRow &creature = *target.Creature;
     const std::string immune = Immunity(creature, *spell, request.OrbOfVulnerability);
     if (!immune.empty()) {
-        Record(working, [&] { return std::string(creature.Name) + ": " + immune; });
+        Record(working, [&] { return immune; });
         return CalcOutcome::Answer({Phrase("Immune: %1 takes no damage from %2.", {creature.Name, spell->Name})});
     }
     std::int64_t damage = R::SpellDamageRange.Clamp(request.SpellDamage);
-    Record(working, [=] { return "Spell damage: " + std::to_string(damage); });
+    Record(working, [=] { return Phrase("Spell damage: %1", {std::to_string(damage)}); });
     const CreatureAbilities &abilities = creature.Abilities;
     if (abilities.SpellDamageReduction > 0)
-        damage = Reduced(damage, abilities.SpellDamageReduction, working, std::string(creature.Name));
+        damage = Reduced(damage, abilities.SpellDamageReduction, working,
+                         ProgramText("Reduction (%1): %2 × %3 % = %4, rounded down"), creature.Name);
     const int protection = SpellRank(request.DefProtection);
     if (protection > 0)
-        damage =
-            Reduced(damage, ProtectionPercent[protection], working, std::string(LevelWord(protection)) + " Protection");
+        damage = Reduced(damage, ProtectionPercent[protection], working,
+                         ProgramText("Reduction (%1 Protection): %2 × %3 % = %4, rounded down"), LevelWord(protection));
     if (SpellDamagePercent(creature, spell->Name) == 200) {
         Record(working, [=, &creature] {
-            return std::string(creature.Name) + " takes double from " + std::string(spell->Name) + ": " +
-                   std::to_string(damage) + " × 2 = " + std::to_string(damage * 2);
+            return Phrase("%1 takes double from %2: %3 × 2 = %4",
+                          {creature.Name, spell->Name, std::to_string(damage), std::to_string(damage * 2)});
         });
         damage *= 2;
     }
     const std::int64_t kills = Killed(damage, target.HP, target.Qty);
     Record(working, [=] {
-        return "Kills: " + std::to_string(damage) + " ÷ " + std::to_string(target.HP) + " hit points → " +
-               std::to_string(kills) + (kills == target.Qty ? ", the whole stack" : "");
+        const std::string hp = std::to_string(target.HP), killed = std::to_string(kills);
+        if (kills == target.Qty)
+            return Phrase("Kills: %1 ÷ %2 hit points → %3, the whole stack", {std::to_string(damage), hp, killed});
+        return Phrase("Kills: %1 ÷ %2 hit points → %3", {std::to_string(damage), hp, killed});
     });
     std::vector<std::string> lines{Phrase("Strike: %1 damage, killing %2 enemy creatures.",
                                           {std::to_string(damage), std::to_string(kills)})};
@@ -655,15 +728,15 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const Side &attacker, c
 
     const Blow blow = Prepare(attacker, defender, setting, working);
     const Section strike = [&] {
-        const Range damage = Damages(StackStrike(blow, attacker.Qty, working, {"Strike"}), working, {"Strike"});
+        const Range damage = Damages(StackStrike(blow, attacker.Qty, working, {&StrikeTexts}), working, {&StrikeTexts});
         return Section{damage, Kills(damage, defender.HP, defender.Qty)};
     }();
     Record(working, [=] {
-        return "Kills: " + std::to_string(strike.Damage.Least) + ", " + std::to_string(strike.Damage.Average) +
-               " and " + std::to_string(strike.Damage.Greatest) + " ÷ " + std::to_string(defender.HP) +
-               " hit points → " + std::to_string(strike.Kills.Least) + ", " + std::to_string(strike.Kills.Average) +
-               " and " + std::to_string(strike.Kills.Greatest) + ", at most the " + std::to_string(defender.Qty) +
-               " there are";
+        return Phrase("Kills: %1, %2 and %3 ÷ %4 hit points → %5, %6 and %7, at most the %8 there are",
+                      {std::to_string(strike.Damage.Least), std::to_string(strike.Damage.Average),
+                       std::to_string(strike.Damage.Greatest), std::to_string(defender.HP),
+                       std::to_string(strike.Kills.Least), std::to_string(strike.Kills.Average),
+                       std::to_string(strike.Kills.Greatest), std::to_string(defender.Qty)});
     });
     std::array<Course, 3> courses; // least, average, greatest
     courses[0].StrikeDamage = strike.Damage.Least;
@@ -681,10 +754,10 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const Side &attacker, c
     if (own.DeathBlow) {
         StrikeSetting deathBlow = setting;
         deathBlow.DeathBlow = true;
-        Record(working, [] { return std::string("Death Blow, the same strike with double damage:"); });
+        Record(working, [] { return Phrase("Death Blow, the same strike with double damage:", {}); });
         const Held held =
-            StackStrike(Prepare(attacker, defender, deathBlow, working), attacker.Qty, working, {"Death Blow"});
-        const Range damage = Damages(held, working, {"Death Blow"});
+            StackStrike(Prepare(attacker, defender, deathBlow, working), attacker.Qty, working, {&DeathBlowTexts});
+        const Range damage = Damages(held, working, {&DeathBlowTexts});
         lines.push_back(SectionLine({damage, Kills(damage, defender.HP, defender.Qty)},
                                     "Death Blow (one strike in five): %1 damage, killing %2 enemy creatures.",
                                     "Death Blow (one strike in five): %1 to %2 damage, %3 on average, killing %4 "
@@ -705,13 +778,13 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const Side &attacker, c
     if (answers) {
         // Hand to hand, where it stands: no hexes travelled.
         const StrikeSetting answer;
-        Record(working, [] { return std::string("Retaliation, by the enemy's creatures left:"); });
+        Record(working, [] { return Phrase("Retaliation, by the enemy's creatures left:", {}); });
         // The least answer follows the greatest strike and the greatest the least: with the fewest and the most left.
         const int fewest = static_cast<int>(defender.Qty - courses[2].StrikeKills);
         const int most = static_cast<int>(defender.Qty - courses[0].StrikeKills);
         const int middle = static_cast<int>(defender.Qty - courses[1].StrikeKills);
         const Blow reply = Prepare(defender, attacker, answer, working);
-        StrikesBy replies(reply, working, "Retaliation");
+        StrikesBy replies(reply, working, RetaliationTexts);
         if (fewest > 0)
             courses[2].AnswerDamage = Whole(replies.By(fewest).Least);
         if (middle > 0)
@@ -731,8 +804,8 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const Side &attacker, c
     // destroys.
     const bool twice = own.StrikesTwice && (own.Shooter ? ranged : !ranged) && courses[0].StrikeKills < defender.Qty;
     if (twice) {
-        Record(working, [] { return std::string("Second strike, by your creatures left, at the enemy's left:"); });
-        StrikesBy seconds(blow, working, "Second strike");
+        Record(working, [] { return Phrase("Second strike, by your creatures left, at the enemy's left:", {}); });
+        StrikesBy seconds(blow, working, SecondStrikeTexts);
         const auto left = [&](const Course &course) {
             // None strike again once the enemy is destroyed, or when none of them are left.
             return course.StrikeKills < defender.Qty ? static_cast<int>(attacker.Qty - course.AnswerKills) : 0;
@@ -748,16 +821,14 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const Side &attacker, c
         for (Course &course : courses)
             course.SecondKills = Killed(course.StrikeDamage + course.SecondDamage, defender.HP, defender.Qty);
         Record(working, [=] {
-            std::string line = "Kills of both strikes: ";
-            for (std::size_t i = 0; i < courses.size(); ++i)
-                line += (i == 0   ? "("
-                         : i == 1 ? ", ("
-                                  : " and (") +
-                        std::to_string(courses[i].StrikeDamage) + " + " + std::to_string(courses[i].SecondDamage) + ")";
-            return line + " ÷ " + std::to_string(defender.HP) + " hit points → " +
-                   std::to_string(courses[0].SecondKills) + ", " + std::to_string(courses[1].SecondKills) + " and " +
-                   std::to_string(courses[2].SecondKills) + ", at most the " + std::to_string(defender.Qty) +
-                   " there are";
+            const auto number = [](std::int64_t value) { return std::to_string(value); };
+            const std::string damages = Phrase("(%1 + %2), (%3 + %4) and (%5 + %6)",
+                                               {number(courses[0].StrikeDamage), number(courses[0].SecondDamage),
+                                                number(courses[1].StrikeDamage), number(courses[1].SecondDamage),
+                                                number(courses[2].StrikeDamage), number(courses[2].SecondDamage)});
+            return Phrase("Kills of both strikes: %1 ÷ %2 hit points → %3, %4 and %5, at most the %6 there are",
+                          {damages, number(defender.HP), number(courses[0].SecondKills), number(courses[1].SecondKills),
+                           number(courses[2].SecondKills), number(defender.Qty)});
         });
         // The greatest strike may leave nothing to strike again: the damage's least and greatest are the courses'.
         const auto [fewest, most] =
@@ -831,7 +902,7 @@ std::vector<std::string_view> StackSpellNames()
 
 std::vector<std::string_view> StackSpellLevelNames()
 {
-    return {Term("Not cast"), "Basic", "Advanced", "Expert"};
+    return {ProgramText("Not cast"), "Basic", "Advanced", "Expert"};
 }
 
 std::vector<std::string_view> DamageSpellNames()
@@ -844,8 +915,8 @@ std::vector<std::string_view> DamageSpellNames()
 
 CalcOutcome CalculateBattle(const BattleRequest &request, Working *working)
 {
-    const Side attacker = ReadSide(request, AttackerFields, "Your stack");
-    const Side defender = ReadSide(request, DefenderFields, "Enemy stack");
+    const Side attacker = ReadSide(request, AttackerFields, true);
+    const Side defender = ReadSide(request, DefenderFields, false);
     const bool spell = request.Strike == "Spell";
     if (!spell && attacker.Creature == nullptr)
         return CalcOutcome::Ask("Please select your creature.");

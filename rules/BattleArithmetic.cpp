@@ -1,13 +1,14 @@
 #include "rules/BattleArithmetic.h"
 
 #include "rules/Damage.h"
+#include "rules/Phrase.h"
 #include "rules/Working.h"
 
 #include <algorithm>
 
 std::string ConstantText(GameConstant constant)
 {
-    return std::string(constant.Decimal) + ", held as " + Digits(constant.Held());
+    return Phrase("%1, held as %2", {constant.Decimal, Digits(constant.Held())});
 }
 
 double Times(GameConstant constant, int times)

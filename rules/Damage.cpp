@@ -16,27 +16,37 @@ constexpr Extended Point05 = Extended::Decimal(5, 100);
 constexpr Extended Point3 = Extended::Decimal(3, 10);
 
 // f × (damage × Qty), rounded twice: to extended precision, then to a double. Rounding the exact product
-// straight to a double shows one less in thousands of cases (3 × 3415 × 1.4, for one).
-double StackDamage(std::string_view which, double factor, int damage, int quantity, Working *working)
+// straight to a double shows one less in thousands of cases (3 × 3415 × 1.4, for one). The step's text takes the
+// factor, the damage, the quantity and the product.
+double StackDamage(std::string_view text, double factor, int damage, int quantity, Working *working)
 {
     const Extended product = Extended::FromDouble(factor) * Extended::FromInteger(damage * quantity);
     const double held = product.ToDouble();
     Record(working, [=] {
-        return std::string(which) + ": " + Digits(factor) + " × (" + std::to_string(damage) + " × " +
-               std::to_string(quantity) + ") = " + HeldValue(product, held) + Truncation(held);
+        return Phrase(text, {Digits(factor), std::to_string(damage), std::to_string(quantity),
+                             HeldValue(product, held) + Truncation(held)});
     });
     return held;
 }
 
+// A step of kills in its two texts: the damage, the hit points and the kills; and for a single hit point, which the
+// text holds, the damage and the kills.
+struct KillTexts
+{
+    std::string_view HitPoints;
+    std::string_view HitPoint;
+};
+
 // The whole part of damage ÷ hit points. Truncating the damage first changes nothing, since the divisor is a
 // whole number, and the integer division is then exact.
-std::string Kills(std::string_view which, double damage, int hitPoints, Working *working)
+std::string Kills(KillTexts texts, double damage, int hitPoints, Working *working)
 {
     const std::int64_t whole = static_cast<std::int64_t>(damage);
     const std::int64_t kills = whole / hitPoints;
     Record(working, [=] {
-        return std::string(which) + ": " + std::to_string(whole) + " ÷ " + std::to_string(hitPoints) +
-               (hitPoints == 1 ? " hit point → " : " hit points → ") + std::to_string(kills);
+        if (hitPoints == 1)
+            return Phrase(texts.HitPoint, {std::to_string(whole), std::to_string(kills)});
+        return Phrase(texts.HitPoints, {std::to_string(whole), std::to_string(hitPoints), std::to_string(kills)});
     });
     return std::to_string(kills);
 }
@@ -59,15 +69,18 @@ double AttackDefenseFactor(int attack, int defense, Working *working)
     attack = DamageRequest::AttackRange.Clamp(attack);
     defense = DamageRequest::DefenseRange.Clamp(defense);
     Record(working, [=] {
-        return "Difference: attack " + std::to_string(attack) + " − defense " + std::to_string(defense) + " = " +
-               std::to_string(attack - defense);
+        return Phrase("Difference: attack %1 − defense %2 = %3",
+                      {std::to_string(attack), std::to_string(defense), std::to_string(attack - defense)});
     });
     if (attack >= defense) {
         const double factor = HeldAttackBonus(attack - defense);
         const bool capped = factor > 4.0;
         Record(working, [=] {
-            const std::string formula = "1 + 0.05 × " + std::to_string(attack - defense) + " = " + HeldDecimal(factor);
-            return capped ? "Factor (cap at 4): " + formula + ", above 4, so 4" : "Factor (bonus): " + formula;
+            const std::string difference = std::to_string(attack - defense);
+            if (capped)
+                return Phrase("Factor (cap at 4): 1 + 0.05 × %1 = %2, above 4, so 4",
+                              {difference, HeldDecimal(factor)});
+            return Phrase("Factor (bonus): 1 + 0.05 × %1 = %2", {difference, HeldDecimal(factor)});
         });
         return capped ? 4.0 : factor;
     }
@@ -75,11 +88,12 @@ double AttackDefenseFactor(int attack, int defense, Working *working)
     // The held double is compared with the extended 0.3, but the floor stored is the double 0.3.
     const bool floored = Extended::FromDouble(factor) < Point3;
     Record(working, [=] {
-        const std::string formula = "1 − 0.02 × " + std::to_string(defense - attack) + " = " + HeldDecimal(factor);
+        const std::string difference = std::to_string(defense - attack);
         if (!floored)
-            return "Factor (reduction): " + formula;
+            return Phrase("Factor (reduction): 1 − 0.02 × %1 = %2", {difference, HeldDecimal(factor)});
         // At a difference of 35 the held factor is already the floor's double, and says so once.
-        return "Factor (floor at 0.3): " + formula + ", below 0.3, so " + (factor == 0.3 ? "0.3" : HeldDecimal(0.3));
+        return Phrase("Factor (floor at 0.3): 1 − 0.02 × %1 = %2, below 0.3, so %3",
+                      {difference, HeldDecimal(factor), factor == 0.3 ? "0.3" : HeldDecimal(0.3)});
     });
     return floored ? 0.3 : factor;
 }
@@ -96,22 +110,32 @@ CalcOutcome CalculateDamage(const DamageRequest &request, Working *working)
 
     const double factor = AttackDefenseFactor(request.Attack, request.Defense, working);
     if (minDmg == maxDmg) {
-        const double total = StackDamage("Damage", factor, minDmg, quantity, working);
-        const std::string kills = Kills("Kills", total, hitPoints, working);
+        const double total = StackDamage(ProgramText("Damage: %1 × (%2 × %3) = %4"), factor, minDmg, quantity, working);
+        const std::string kills =
+            Kills({ProgramText("Kills: %1 ÷ %2 hit points → %3"), ProgramText("Kills: %1 ÷ 1 hit point → %2")}, total,
+                  hitPoints, working);
         return CalcOutcome::Answer({DamageLine("The attacking stack will cause %1 damage, killing %2 enemy creatures.", total, kills)});
     }
-    const double low = StackDamage("Minimum damage", factor, minDmg, quantity, working);
-    const double high = StackDamage("Maximum damage", factor, maxDmg, quantity, working);
+    const double low =
+        StackDamage(ProgramText("Minimum damage: %1 × (%2 × %3) = %4"), factor, minDmg, quantity, working);
+    const double high =
+        StackDamage(ProgramText("Maximum damage: %1 × (%2 × %3) = %4"), factor, maxDmg, quantity, working);
     const Extended sum = Extended::FromDouble(low) + Extended::FromDouble(high);
     const Extended half = sum / Two;
     const double average = half.ToDouble();
     Record(working, [=] {
-        return "Average damage: (" + Digits(low) + " + " + Digits(high) + ") ÷ 2 = " + HeldValue(half, average) +
-               Truncation(average);
+        return Phrase("Average damage: (%1 + %2) ÷ 2 = %3",
+                      {Digits(low), Digits(high), HeldValue(half, average) + Truncation(average)});
     });
-    const std::string lowKills = Kills("Minimum kills", low, hitPoints, working);
-    const std::string averageKills = Kills("Average kills", average, hitPoints, working);
-    const std::string highKills = Kills("Maximum kills", high, hitPoints, working);
+    const std::string lowKills = Kills(
+        {ProgramText("Minimum kills: %1 ÷ %2 hit points → %3"), ProgramText("Minimum kills: %1 ÷ 1 hit point → %2")}, low,
+        hitPoints, working);
+    const std::string averageKills = Kills(
+        {ProgramText("Average kills: %1 ÷ %2 hit points → %3"), ProgramText("Average kills: %1 ÷ 1 hit point → %2")},
+        average, hitPoints, working);
+    const std::string highKills = Kills(
+        {ProgramText("Maximum kills: %1 ÷ %2 hit points → %3"), ProgramText("Maximum kills: %1 ÷ 1 hit point → %2")},
+        high, hitPoints, working);
     return CalcOutcome::Answer({
         DamageLine("Minimum damage: the attacking stack will cause %1 damage, killing %2 enemy creatures;", low,
                    lowKills),

@@ -9,9 +9,9 @@
 /// The text with %1 to %9 each replaced by that part, the first part for %1.
 std::string Phrase(std::string_view text, std::initializer_list<std::string_view> parts);
 
-/// A word of the program's own that stands alone, as a list's item does ("Melee", "Not cast"): a text of its
-/// translations as it is.
-constexpr std::string_view Term(std::string_view english)
+/// One of the program's texts handed on as it is, marked so for its catalogs: a word that stands alone, as a list's
+/// item does ("Melee", "Not cast"), or a text put together elsewhere.
+constexpr std::string_view ProgramText(std::string_view text)
 {
-    return english;
+    return text;
 }

@@ -94,12 +94,13 @@ CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request, Working *wor
     const int base = (*skill->BaseEffects)[level];
     const int heroLevel = SkillEffectRequest::SkillHeroLvlRange.Clamp(request.SkillHeroLvl);
     Record(working, [=, &request] {
-        return "Skill: " + std::string(skill->Name) + " at " + request.SkLevel + ", base " + std::to_string(base) +
-               (estates ? " gold a day" : "%");
+        if (estates)
+            return Phrase("Skill: %1 at %2, base %3 gold a day", {skill->Name, request.SkLevel, std::to_string(base)});
+        return Phrase("Skill: %1 at %2, base %3%", {skill->Name, request.SkLevel, std::to_string(base)});
     });
     Record(working, [=] {
-        const std::string levelText = std::to_string(heroLevel);
-        return "Specialist at level " + levelText + ": " + std::to_string(base) + " × (1 + 0.05 × " + levelText + ")";
+        return Phrase("Specialist at level %1: %2 × (1 + 0.05 × %1)",
+                      {std::to_string(heroLevel), std::to_string(base)});
     });
     // The multiplier is rounded to a double, so some values land just below a whole number: 100 × 1.15 shows 114.
     const double multiplier = (One + Point05 * Extended::FromInteger(heroLevel)).ToDouble();

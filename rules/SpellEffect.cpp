@@ -52,8 +52,6 @@ constexpr SpellRow Spells[] = {
 
 constexpr std::array<int, 3> SummoningCoefficients = {2, 3, 4};
 
-constexpr std::string_view ColumnNames[] = {"lowest", "Advanced", "Expert"};
-
 // The four schools in the order of MagicSchool: each with its level and its orb in the request.
 struct SchoolRow
 {
@@ -133,26 +131,23 @@ Column ColumnOf(const SkillLevel &level)
     return Lowest; // "None", "Basic" and no choice share it
 }
 
-// "Fire Magic: Expert", or "Fire Magic: not chosen" for no level or a text that is none, which counts the same.
-std::string SchoolLevel(const SchoolRow &school, const SpellEffectRequest &request)
+bool Chosen(const SkillLevel &level)
 {
-    const SkillLevel &level = request.*school.Level;
-    const bool chosen =
-        std::find(std::begin(SkillLevelNames), std::end(SkillLevelNames), level) != std::end(SkillLevelNames);
-    return std::string(school.Name) + ": " + (chosen ? level : "not chosen");
+    return std::find(std::begin(SkillLevelNames), std::end(SkillLevelNames), level) != std::end(SkillLevelNames);
 }
 
-// "Fireball (Fire Magic, damage)"
+// "Spell: Fireball (Fire Magic, damage)"
 std::string DescribeSpell(const SpellRow &spell)
 {
-    static constexpr std::string_view Kinds[] = {"damage", "summoning", "other effect"};
-    const std::string_view school =
-        spell.School == MagicSchool::Any ? "every school" : Schools[static_cast<int>(spell.School)].Name;
-    std::string text = std::string(spell.Name) + " (" + std::string(school) + ", " +
-                       std::string(Kinds[static_cast<int>(spell.Kind)]) + ")";
-    if (spell.Kind == SpellKind::OtherEffect)
-        text += "; the Sorcery, specialty and orb factors are for damage spells only";
-    return text;
+    const std::string school = spell.School == MagicSchool::Any
+                                   ? Phrase("every school", {})
+                                   : std::string(Schools[static_cast<int>(spell.School)].Name);
+    if (spell.Kind == SpellKind::Damage)
+        return Phrase("Spell: %1 (%2, damage)", {spell.Name, school});
+    if (spell.Kind == SpellKind::Summoning)
+        return Phrase("Spell: %1 (%2, summoning)", {spell.Name, school});
+    return Phrase("Spell: %1 (%2, other effect); the Sorcery, specialty and orb factors are for damage spells only",
+                  {spell.Name, school});
 }
 
 Column ChooseColumn(MagicSchool school, const SpellEffectRequest &request, Working *working)
@@ -161,7 +156,12 @@ Column ChooseColumn(MagicSchool school, const SpellEffectRequest &request, Worki
         const SchoolRow &row = Schools[static_cast<int>(school)];
         const Column column = ColumnOf(request.*row.Level);
         Record(working, [=, &request] {
-            return "Column: " + std::string(ColumnNames[column]) + " (" + SchoolLevel(row, request) + ")";
+            const SkillLevel &level = request.*row.Level;
+            if (!Chosen(level)) // no level, or a text that is none, counts the same
+                return Phrase("Column: lowest (%1: not chosen)", {row.Name});
+            if (column == Lowest)
+                return Phrase("Column: lowest (%1: %2)", {row.Name, level});
+            return Phrase("Column: %1 (%2: %1)", {level, row.Name}); // the level names its column
         });
         return column;
     }
@@ -174,9 +174,8 @@ Column ChooseColumn(MagicSchool school, const SpellEffectRequest &request, Worki
     const Column column = ColumnOf(request.*best->Level);
     Record(working, [=, &request] {
         if (column == Lowest)
-            return std::string("Column: lowest (no school at Advanced or Expert)");
-        return "Column: " + std::string(ColumnNames[column]) + " (the best school, " + SchoolLevel(*best, request) +
-               ")";
+            return Phrase("Column: lowest (no school at Advanced or Expert)", {});
+        return Phrase("Column: %1 (the best school, %2: %1)", {request.*best->Level, best->Name});
     });
     return column;
 }
@@ -205,14 +204,14 @@ double SorceryFactor(const SpellEffectRequest &request, Working *working)
         perLevel = Point15;
         perLevelText = "0.15";
     } else {
-        Record(working, [] { return std::string("Sorcery factor, no Sorcery: 1"); });
+        Record(working, [] { return Phrase("Sorcery factor, no Sorcery: 1", {}); });
         return 1.0;
     }
     if (!request.SorcerySpec) {
         const double factor = (One + perLevel).ToDouble();
         Record(working, [=, &request] {
-            return "Sorcery factor, " + request.Sorcery + " Sorcery: 1 + " + std::string(perLevelText) + " = " +
-                   HeldDecimal(factor);
+            return Phrase("Sorcery factor, %1 Sorcery: 1 + %2 = %3",
+                          {request.Sorcery, perLevelText, HeldDecimal(factor)});
         });
         return factor;
     }
@@ -221,9 +220,8 @@ double SorceryFactor(const SpellEffectRequest &request, Working *working)
     const double specialist = (One + Point05 * Extended::FromInteger(heroLevel)).ToDouble();
     const double factor = (One + perLevel * Extended::FromDouble(specialist)).ToDouble();
     Record(working, [=, &request] {
-        const std::string level = std::to_string(heroLevel);
-        return "Sorcery factor, " + request.Sorcery + " Sorcery, Sorcery specialist at level " + level + ": 1 + " +
-               std::string(perLevelText) + " × (1 + 0.05 × " + level + ")";
+        return Phrase("Sorcery factor, %1 Sorcery, Sorcery specialist at level %2: 1 + %3 × (1 + 0.05 × %2)",
+                      {request.Sorcery, std::to_string(heroLevel), perLevelText});
     });
     Record(working, [=] { return "  1 + 0.05 × " + std::to_string(heroLevel) + " = " + HeldDecimal(specialist); });
     Record(working, [=] {
@@ -244,10 +242,10 @@ double OrbFactor(MagicSchool school, const SpellEffectRequest &request, Working 
     const double factor = counted != nullptr ? 1.5 : 1.0;
     Record(working, [=] {
         if (counted != nullptr)
-            return "Orb factor, " + std::string(counted->Orb) + ": 1.5";
+            return Phrase("Orb factor, %1: 1.5", {counted->Orb});
         if (school == MagicSchool::Any)
-            return std::string("Orb factor, no orb: 1");
-        return "Orb factor, no " + std::string(Schools[static_cast<int>(school)].Orb) + ": 1";
+            return Phrase("Orb factor, no orb: 1", {});
+        return Phrase("Orb factor, no %1: 1", {Schools[static_cast<int>(school)].Orb});
     });
     return factor;
 }
@@ -260,9 +258,9 @@ double SpecialtyFactor(int heroLevel, int targetLevel, Working *working)
     const Extended ratio = Extended::FromInteger(heroLevel) / Extended::FromInteger(targetLevel);
     const double factor = (One + Point03 * ratio).ToDouble();
     Record(working, [=] {
-        const std::string hero = std::to_string(heroLevel), target = std::to_string(targetLevel);
-        return "Specialty factor, specialist in the spell at level " + hero + ", target at level " + target +
-               ": 1 + 0.03 × (" + hero + " ÷ " + target + ") = " + HeldDecimal(factor);
+        return Phrase(
+            "Specialty factor, specialist in the spell at level %1, target at level %2: 1 + 0.03 × (%1 ÷ %2) = %3",
+            {std::to_string(heroLevel), std::to_string(targetLevel), HeldDecimal(factor)});
     });
     return factor;
 }
@@ -273,23 +271,24 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
     if (spell == nullptr) // no spell chosen: the list offers nothing but the table's names, and no other is a spell
         return CalcOutcome::Ask("Please select the spell.");
 
-    Record(working, [=] { return "Spell: " + DescribeSpell(*spell); });
+    Record(working, [=] { return DescribeSpell(*spell); });
     const Column column = ChooseColumn(spell->School, request, working);
     const int heroSP = SpellEffectRequest::HeroSPRange.Clamp(request.HeroSP);
     if (spell->Kind == SpellKind::Summoning) {
         const int coefficient = SummoningCoefficients[column];
         const int elementals = coefficient * heroSP;
         Record(working, [=] {
-            return "Elementals: " + std::to_string(coefficient) + " × " + std::to_string(heroSP) +
-                   " spell power = " + std::to_string(elementals);
+            return Phrase("Elementals: %1 × %2 spell power = %3",
+                          {std::to_string(coefficient), std::to_string(heroSP), std::to_string(elementals)});
         });
         return CalcOutcome::Answer({Phrase("%1 elementals", {std::to_string(elementals)})});
     }
 
     const int base = spell->Coefficient * heroSP + spell->Addends[column];
     Record(working, [=] {
-        return "Base: " + std::to_string(spell->Coefficient) + " × " + std::to_string(heroSP) + " spell power + " +
-               std::to_string(spell->Addends[column]) + " = " + std::to_string(base);
+        return Phrase("Base: %1 × %2 spell power + %3 = %4",
+                      {std::to_string(spell->Coefficient), std::to_string(heroSP),
+                       std::to_string(spell->Addends[column]), std::to_string(base)});
     });
     // Other-effect spells take none of the three factors: their specialty factor is computed for damage spells only.
     if (spell->Kind == SpellKind::OtherEffect)
@@ -300,7 +299,7 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
     if (request.SpellSpec)
         specialty = SpecialtyFactor(request.HeroLevel, request.SpellSpecTargetLevel, working);
     else
-        Record(working, [] { return std::string("Specialty factor, not a specialist in the spell: 1"); });
+        Record(working, [] { return Phrase("Specialty factor, not a specialist in the spell: 1", {}); });
     const double orb = OrbFactor(spell->School, request, working);
     // Each product is rounded to extended precision; only the last one is rounded to a double, and that
     // double is truncated, so a product just below a whole number that rounds up to it shows the whole number.
@@ -308,8 +307,8 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
                              Extended::FromDouble(specialty) * Extended::FromDouble(orb);
     const double value = product.ToDouble();
     Record(working, [=] {
-        return "Product: " + std::to_string(base) + " × " + Digits(sorcery) + " × " + Digits(specialty) + " × " +
-               Digits(orb) + " = " + HeldValue(product, value) + Truncation(value);
+        return Phrase("Product: %1 × %2 × %3 × %4 = %5", {std::to_string(base), Digits(sorcery), Digits(specialty),
+                                                          Digits(orb), HeldValue(product, value) + Truncation(value)});
     });
     return CalcOutcome::Answer({Phrase("%1 HP", {RenderWhole(value)})});
 }

@@ -3,6 +3,7 @@
 #include "rules/CalcOutcome.h"
 #include "rules/DecimalText.h"
 #include "rules/Extended.h"
+#include "rules/Phrase.h"
 
 #include <cmath>
 
@@ -21,14 +22,14 @@ std::string HeldDecimal(double value)
     // The shortest decimal that reads back as the same double is the decimal the double stands for.
     const std::string decimal = ShortestDigits(value);
     const std::string held = Digits(value);
-    return decimal == held ? held : decimal + ", held as " + held;
+    return decimal == held ? held : Phrase("%1, held as %2", {decimal, held});
 }
 
 std::string HeldValue(Extended value, double held)
 {
     const std::string exact = Digits(value);
     const std::string rounded = Digits(held);
-    return exact == rounded ? rounded : exact + ", held as " + rounded;
+    return exact == rounded ? rounded : Phrase("%1, held as %2", {exact, rounded});
 }
 
 std::string Truncation(double held)

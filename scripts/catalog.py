@@ -7,13 +7,15 @@
     scripts/catalog.py check            fails, naming each fault, where a catalog misses a text or leaves it
                                         untranslated, holds one the program no longer has, or translates one with
                                         other placeholders than the English
+    scripts/catalog.py page IN OUT      writes the catalog IN's texts that the web page can show to OUT, without
+                                        those only the terminal has, which the page never fetches
 
 The texts are the window's form (its strings, but for those marked notr), and the string literals that the sources
-give Spoken() (the window's and the terminal's texts), and Phrase(), Term(), Ask(), DamageLine() and SectionLine()
-(the rules' answers, prompts and words) as whole arguments; and the web page's texts as its markup marks them (the
-text of an element marked data-text, the values of the attributes that data-texts names, of data-side and of
-data-label, each with its white space run together as a browser shows it) and the string literals its scripts give
-Text().
+give Spoken() (the window's and the terminal's texts), and Phrase(), ProgramText(), Ask(), DamageLine() and
+SectionLine() (the rules' answers, prompts, words and working) as whole arguments; and the web page's texts as its
+markup marks them (the text of an element marked data-text, the values of the attributes that data-texts names, of
+data-side and of data-label, each with its white space run together as a browser shows it) and the string literals
+its scripts give Text().
 """
 import html.parser
 import pathlib
@@ -22,7 +24,9 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE_FOLDERS = ('rules', 'language', 'ui', 'cli', 'app', 'web')
-CALLS = re.compile(r'\b(?:Spoken|Phrase|Term|Ask|DamageLine|SectionLine)\(')
+# The terminal's own folders: the page shows the rest.
+TERMINAL_FOLDERS = ('cli', 'app')
+CALLS = re.compile(r'\b(?:Spoken|Phrase|ProgramText|Ask|DamageLine|SectionLine)\(')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 SCRIPT_CALL = re.compile(r"""\bText\('((?:[^'\\\n]|\\.)*)'\)""")
 PLACEHOLDER = re.compile(r'%[1-9]')
@@ -118,9 +122,9 @@ def script_texts(path):
     return [unescape_cpp(match.group(1)) for match in SCRIPT_CALL.finditer(path.read_text(encoding='utf-8'))]
 
 
-def program_texts(root=ROOT):
+def program_texts(root=ROOT, folders=SOURCE_FOLDERS):
     texts = []
-    for folder in SOURCE_FOLDERS:
+    for folder in folders:
         for path in sorted((root / folder).rglob('*')):
             if path.suffix in ('.cpp', '.h'):
                 texts += source_texts(path)
@@ -227,6 +231,12 @@ def update(root=ROOT):
         write_catalog(path, header, [by_id.get(text, ([], text, '', False)) for text in texts])
 
 
+def write_page_catalog(source, target, root=ROOT):
+    shown = set(program_texts(root, [folder for folder in SOURCE_FOLDERS if folder not in TERMINAL_FOLDERS]))
+    header, entries = read_catalog(source)
+    write_catalog(target, header, [entry for entry in entries if entry[1] in shown])
+
+
 def main(arguments):
     command = arguments[1] if len(arguments) > 1 else ''
     root = pathlib.Path(arguments[2]) if len(arguments) > 2 else ROOT
@@ -235,6 +245,8 @@ def main(arguments):
             print(text)
     elif command == 'update':
         update(root)
+    elif command == 'page' and len(arguments) == 4:
+        write_page_catalog(pathlib.Path(arguments[2]), pathlib.Path(arguments[3]))
     elif command == 'check':
         found = faults(root)
         for fault in found:

@@ -143,5 +143,17 @@ class CatalogCases(unittest.TestCase):
                           pathlib.Path(root, 'translations/ru.po').read_text(encoding='utf-8'))
 
 
+    def test_page_catalog_leaves_out_the_terminals_texts(self):
+        with tempfile.TemporaryDirectory() as root:
+            for name, text in {**SOURCES, 'translations/ru.po': SOUND}.items():
+                path = pathlib.Path(root, name)
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(textwrap.dedent(text), encoding='utf-8')
+            target = pathlib.Path(root, 'page.po')
+            catalog.write_page_catalog(pathlib.Path(root, 'translations/ru.po'), target, pathlib.Path(root))
+            kept = [entry[1] for entry in catalog.read_catalog(target)[1]]
+            self.assertEqual(kept, ['Please select the spell.', '%1 HP', 'Strike: %1 to %2 damage, killing %3.',
+                                    'Calculate', 'Tom & Jerry'])
+
 if __name__ == '__main__':
     unittest.main()

@@ -3,11 +3,13 @@
 #include "language/Catalog.h"
 #include "language/LanguageChoice.h"
 
+#include "rules/Battle.h"
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -128,6 +130,42 @@ TEST(Catalog, TranslatesLinesWhole)
     for (const auto &[english, russian] : cases)
         EXPECT_EQ(catalog.Translate(english), russian) << english;
     EXPECT_EQ(Catalog().Translate("Pikeman cannot shoot."), "Pikeman cannot shoot.");
+}
+
+constexpr std::string_view WorkingCatalog = R"po(
+msgid "Your stack's attack: %1 = %2"
+msgstr "Атака вашего отряда: %1 = %2"
+
+msgid "%1 + %2 (hero)"
+msgstr "%1 + %2 (герой)"
+
+msgid "%1 + %2 (Bloodlust)"
+msgstr "%1 + %2 (Жажда крови)"
+
+msgid "%1 + %2 (Prayer)"
+msgstr "%1 + %2 (Молитва)"
+)po";
+
+// A step of the working is a sum of pieces, each its own text taking the sum before it: the first reading of the
+// line's " + " would leave the pieces before it in English, so the one that translates each piece is taken.
+TEST(Catalog, TranslatesAStepOfTheWorkingWhole)
+{
+    BattleRequest request;
+    request.AttCreature = request.DefCreature = "Pikeman";
+    request.AttHeroAttack = 2;
+    request.AttBloodlust = "Advanced";
+    request.AttPrayer = "Basic";
+    Working working;
+    CalculateBattle(request, &working);
+    const auto step = std::find_if(working.Steps.begin(), working.Steps.end(),
+                                   [](const std::string &line) { return line.starts_with("Your stack's attack"); });
+    ASSERT_NE(step, working.Steps.end());
+    EXPECT_EQ(*step, "Your stack's attack: 4 + 2 (hero) + 6 (Bloodlust) + 2 (Prayer) = 14");
+    EXPECT_EQ(Catalog::Read(Language::Russian, WorkingCatalog).Translate(*step),
+              "Атака вашего отряда: 4 + 2 (герой) + 6 (Жажда крови) + 2 (Молитва) = 14");
+    // Where a piece has no translation, the line is translated as far as the first reading goes.
+    EXPECT_EQ(Catalog::Read(Language::Russian, WorkingCatalog).Translate("Your stack's attack: 4 + 2 (luck) = 6"),
+              "Атака вашего отряда: 4 + 2 (luck) = 6");
 }
 
 TEST(Catalog, Placeholders)
