@@ -36,8 +36,9 @@ function cutOff() {
     const shown = element.tagName === 'SELECT' ? element.selectedOptions[0]?.text
       : element.tagName === 'INPUT' && element.type === 'text' ? element.value : undefined;
     if (shown !== undefined) {
+      // A closed list's arrow takes 16 px of Debian's chromium beside the padding.
       const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)
-        - (element.tagName === 'SELECT' ? 20 : 0);
+        - (element.tagName === 'SELECT' ? 16 : 0);
       if (textWidth(element, shown) > room) {
         problems.push(`${name} is too narrow for "${shown}"`);
       }
@@ -74,3 +75,33 @@ for (const screen of screens) {
     });
   }
 }
+
+// Each language on the phone: each page brought by its address to a result of the longest lines, the working open,
+// and the longest names in its lists and creature lists, which differ by language.
+const longestByAddress = [
+  'tab=SpellTab&Spell=Summon+Water+Elemental',
+  'tab=SkillTab&SkillName=Estates&SkLevel=Basic',
+  'tab=DamageTab&AttCreature=Infernal+Troglodyte&DefCreature=Dendroid+Soldier&MaxDmg=999&Qty=9999',
+  'tab=BattleTab&AttCreature=Dread+Knight&AttQty=9999&AttHeroAttack=99&DefCreature=Infernal+Troglodyte&DefQty=9999',
+];
+
+test.describe('phone in each language', () => {
+  test.use({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 1 });
+  for (const code of ['en', 'ru', 'pl', 'de', 'fr', 'zh']) {
+    test(`${code}: every page fits`, async ({ page }, testInfo) => {
+      for (const address of longestByAddress) {
+        await open(page, `/#${address}&lang=${code}`);
+        await expect(page.locator('html')).toHaveAttribute('lang', code);
+        const panel = page.getByRole('tabpanel');
+        await panel.getByRole('status').filter({ hasText: /./ }).waitFor();
+        await panel.locator('summary').click();
+        await panel.locator('pre').filter({ hasText: /./ }).waitFor();
+        await page.screenshot({ path: testInfo.outputPath(`${address.slice(4, address.indexOf('&'))}.png`),
+          fullPage: true });
+        expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(360);
+        expect(await page.evaluate(cutOff)).toEqual([]);
+        expect(await page.evaluate(smallTargets)).toEqual([]);
+      }
+    });
+  }
+});
