@@ -186,7 +186,8 @@ std::optional<std::string> Catalog::TranslateWhole(std::string_view line) const
     const auto found = Texts.find(std::string(line));
     if (found != Texts.end())
         return found->second;
-    if (EnglishNameOf(Language::English, line) == line)
+    // The rules write the game's names as the English edition prints them.
+    if (IsGameName(line))
         return std::string(NameIn(Language_, line));
     if (!HasWords(line))
         return std::string(line);

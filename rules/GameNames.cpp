@@ -116,6 +116,11 @@ std::string_view NameIn(Language language, std::string_view english)
     return name->In(language);
 }
 
+bool IsGameName(std::string_view english)
+{
+    return FindName([english](const GameName &row) { return row.English == english; }) != nullptr;
+}
+
 std::string_view EnglishNameOf(Language language, std::string_view text)
 {
     const std::string folded = Folded(text);

@@ -45,6 +45,9 @@ std::span<const GameName> LevelNameTable();       // None, Basic, Advanced, Expe
 /// The name the game gives the English name in language; the English name itself when the game has none for it.
 std::string_view NameIn(Language language, std::string_view english);
 
+/// Whether the text is a name of the game as the English edition prints it, exactly.
+bool IsGameName(std::string_view english);
+
 /// The English name of a name of the game in language, or in English, in any case; empty when the text is no name.
 /// Where an edition gives two things one name, the first of them in the tables' order.
 std::string_view EnglishNameOf(Language language, std::string_view name);
