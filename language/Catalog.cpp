@@ -20,13 +20,17 @@ std::string Unquoted(std::string_view line)
     if (open == std::string_view::npos || close <= open)
         return {};
     std::string text;
-    for (std::size_t at = open + 1; at < close; ++at) {
-        if (line[at] != '\\' || at + 1 == close) {
-            text += line[at];
-            continue;
+    for (std::size_t at = open + 1; at < close;) {
+        // The run up to the next escape at once: most texts have none.
+        const std::size_t escape = std::min(line.find('\\', at), close);
+        text.append(line.substr(at, escape - at));
+        if (escape + 1 >= close) {
+            text.append(line.substr(escape, close - escape));
+            break;
         }
-        const char escaped = line[++at];
+        const char escaped = line[escape + 1];
         text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+        at = escape + 2;
     }
     return text;
 }
@@ -91,19 +95,22 @@ Catalog Catalog::Read(Language language, std::string_view po)
     }
     keep();
 
+    // The pieces are views of the texts, which the map's nodes keep in place.
     for (const auto &[english, translated] : catalog.Texts) {
-        Pattern pattern{{""}, {}, &translated, 0};
+        Pattern pattern{{}, {}, &translated, 0};
+        std::size_t piece = 0;
         for (std::size_t at = 0; at < english.size(); ++at) {
             if (IsPlaceholder(english, at)) {
+                pattern.Pieces.push_back(std::string_view(english).substr(piece, at - piece));
                 pattern.Slots.push_back(english[++at] - '0');
-                pattern.Pieces.emplace_back();
-            } else {
-                pattern.Pieces.back() += english[at];
-                ++pattern.Literal;
+                piece = at + 1;
             }
         }
-        if (!pattern.Slots.empty())
-            catalog.Patterns.push_back(std::move(pattern));
+        if (pattern.Slots.empty())
+            continue;
+        pattern.Pieces.push_back(std::string_view(english).substr(piece));
+        pattern.Literal = english.size() - 2 * pattern.Slots.size();
+        catalog.Patterns.push_back(std::move(pattern));
     }
     // The most particular pattern first; patterns of one length in the order of their texts, for the same answer
     // on every run.
@@ -125,13 +132,13 @@ namespace {
 // accepts one; whether one was accepted. A piece may stand more than once in a line, so each place it stands is
 // tried, earliest first.
 template <typename Take>
-bool EachReading(const std::vector<std::string> &pieces, std::string_view line, const Take &take)
+bool EachReading(const std::vector<std::string_view> &pieces, std::string_view line, const Take &take)
 {
     if (!line.starts_with(pieces.front()))
         return false;
     std::vector<std::string_view> parts;
     const auto from = [&](auto &self, std::size_t piece, std::size_t at) -> bool {
-        const std::string &text = pieces[piece];
+        const std::string_view text = pieces[piece];
         if (piece + 1 == pieces.size()) {
             // The last part runs to the last piece, which ends the line.
             if (line.size() < at + 1 + text.size() || !line.ends_with(text))

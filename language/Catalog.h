@@ -33,8 +33,8 @@ public:
 private:
     struct Pattern
     {
-        std::vector<std::string> Pieces; // the literal texts between the placeholders, first and last maybe empty
-        std::vector<int> Slots;          // the number of each placeholder in turn, 1 for %1
+        std::vector<std::string_view> Pieces; // the literal texts between the placeholders, first and last maybe empty
+        std::vector<int> Slots;               // the number of each placeholder in turn, 1 for %1
         const std::string *Translation;
         std::size_t Literal; // the length of the pieces together: the longest pattern that matches is taken
     };
