@@ -28,7 +28,7 @@ const languages = [
   { code: 'ru', name: 'Русский', fireball: 'Огненный шар', archangel: 'Архангел', typed: 'архан' },
   { code: 'pl', name: 'Polski', fireball: 'Kula ognia', archangel: 'Archanioł', typed: 'archanio' },
   { code: 'de', name: 'Deutsch', fireball: 'Feuerball', archangel: 'Erzengel', typed: 'erzeng' },
-  { code: 'fr', name: 'Français', fireball: 'Fireball', archangel: 'Archange', typed: 'archange' },
+  { code: 'fr', name: 'Français', fireball: 'Boule de feu', archangel: 'Archange', typed: 'archange' },
   { code: 'zh', name: '中文', fireball: '连珠火球', archangel: '大天使', typed: '大天' },
 ].map((language) => {
   const catalog = language.code === 'en' ? new Map() : readCatalog(language.code);
