@@ -12,6 +12,7 @@
 #include "rules/GameNames.h"
 #include "rules/SkillEffect.h"
 #include "rules/SpellEffect.h"
+#include "rules/Utf8.h"
 
 #include <algorithm>
 #include <span>
@@ -45,21 +46,7 @@ std::string Utf8(std::u16string_view text)
         char32_t character = text[at];
         if (character >= 0xD800 && character < 0xDC00 && at + 1 < text.size())
             character = 0x10000 + ((character - 0xD800) << 10) + (text[++at] - 0xDC00);
-        if (character < 0x80) {
-            bytes += static_cast<char>(character);
-        } else if (character < 0x800) {
-            bytes += static_cast<char>(0xC0 | (character >> 6));
-            bytes += static_cast<char>(0x80 | (character & 0x3F));
-        } else if (character < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (character >> 12));
-            bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (character & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | (character >> 18));
-            bytes += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (character & 0x3F));
-        }
+        AppendUtf8(bytes, character);
     }
     return bytes;
 }
@@ -70,12 +57,7 @@ std::u16string Widen(std::string_view text)
     std::u16string units;
     units.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t next = 1; next < length && at + next < text.size(); ++next)
-            character = (character << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3F);
-        at += length;
+        char32_t character = NextCodePoint(text, at);
         if (character < 0x10000) {
             units += static_cast<char16_t>(character);
         } else {
