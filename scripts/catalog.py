@@ -6,7 +6,7 @@
                                         program no longer has
     scripts/catalog.py check            fails, naming each fault, where a catalog misses a text or leaves it
                                         untranslated, holds one the program no longer has, or translates one with
-                                        other placeholders than the English
+                                        other placeholders than the English or without a number the English has
     scripts/catalog.py page IN OUT      writes the catalog IN's texts that the web page can show to OUT, without
                                         those only the terminal has, which the page never fetches
 
@@ -30,6 +30,7 @@ CALLS = re.compile(r'\b(?:Spoken|Phrase|ProgramText|Ask|DamageLine|SectionLine)\
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 SCRIPT_CALL = re.compile(r"""\bText\('((?:[^'\\\n]|\\.)*)'\)""")
 PLACEHOLDER = re.compile(r'%[1-9]')
+NUMBER = re.compile(r'\d+(?:\.\d+)?')
 FORM_STRING = re.compile(r'<string(?P<attributes>[^>]*)>(?P<text>[^<]*)</string>')
 
 
@@ -199,6 +200,21 @@ def catalogs(root=ROOT):
     return sorted((root / 'translations').glob('*.po'))
 
 
+def missing_numbers(english, translated):
+    """The numbers of the English text (not its placeholders) that its translation does not hold as often: a
+    translation may say more ("none" as 0), never less."""
+    def numbers(text):
+        return NUMBER.findall(PLACEHOLDER.sub('', text))
+    left = numbers(translated)
+    missing = []
+    for number in numbers(english):
+        if number in left:
+            left.remove(number)
+        else:
+            missing.append(number)
+    return missing
+
+
 def faults(root=ROOT):
     texts = program_texts(root)
     known = set(texts)
@@ -215,6 +231,9 @@ def faults(root=ROOT):
                 found.append(f'{name}: "{msgid}" is no longer a text of the program')
             elif msgstr and sorted(PLACEHOLDER.findall(msgstr)) != sorted(PLACEHOLDER.findall(msgid)):
                 found.append(f'{name}: "{msgid}" is translated with other placeholders: "{msgstr}"')
+            elif msgstr and missing_numbers(msgid, msgstr):
+                found.append(f'{name}: "{msgid}" is translated without its {", ".join(missing_numbers(msgid, msgstr))}: '
+                             f'"{msgstr}"')
         for text in texts:
             if text not in translated:
                 found.append(f'{name}: misses "{text}"')

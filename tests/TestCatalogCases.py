@@ -126,6 +126,14 @@ class CatalogCases(unittest.TestCase):
                 self.assertEqual(faults(text), [f'translations/ru.po: "Strike: %1 to %2 damage, killing %3." is '
                                                 f'translated with other placeholders: "{wrong}"'])
 
+    def test_numbers_kept(self):
+        sources = {**SOURCES, 'ui/Form.ui': SOURCES['ui/Form.ui'] + '<string>Beyond 10 hexes, 0.5 each</string>'}
+        sound = SOUND + '\n    msgid "Beyond 10 hexes, 0.5 each"\n    msgstr "Дальше 10 клеток, по 0.5, или 0"\n'
+        self.assertEqual(faults(sound, sources), [])
+        wrong = sound.replace('по 0.5, или 0', 'по 0,5')
+        self.assertEqual(faults(wrong, sources), ['translations/ru.po: "Beyond 10 hexes, 0.5 each" is translated '
+                                                  'without its 0.5: "Дальше 10 клеток, по 0,5"'])
+
     def test_twice(self):
         text = SOUND + '\n    msgid "Calculate"\n    msgstr "Посчитать"\n'
         self.assertEqual(faults(text), ['translations/ru.po: "Calculate" is there twice'])
