@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,7 +24,7 @@ Language EnvironmentLanguage()
         preferred.push_back(tag.toStdString());
     return FirstSpoken(preferred);
 #else
-    return LanguageOfEnvironment([](const char *name) -> const char * { return std::getenv(name); });
+    return LanguageOfEnvironment();
 #endif
 }
 

@@ -176,11 +176,9 @@ void TMainWindow::MakeRoomForLabels()
             shift = std::max(shift, right + Gap - control->x());
         controls.push_back(control);
     }
-    // Every control is looked up by where the form put it, before any moves.
-    std::vector<std::pair<QWidget *, int>> moves;
-    for (QWidget *control : controls)
-        moves.emplace_back(control, shifts[{control->parentWidget(), control->x()}]);
-    for (const auto &[control, shift] : moves) {
+    // A control is looked up by where the form put it: moving one leaves the others of its column where they were.
+    for (QWidget *control : controls) {
+        const int shift = shifts[{control->parentWidget(), control->x()}];
         if (shift <= 0)
             continue;
         const bool list = qobject_cast<QComboBox *>(control) != nullptr;
