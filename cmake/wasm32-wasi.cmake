@@ -9,5 +9,6 @@ set(CMAKE_CXX_COMPILER clang++-19)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 # The module carries no exception tables: the rules throw nothing, and wasm has no unwinding without them.
 set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
-set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
+# Smallest code, given as the cache's value: CMake would append its own -Os to an initial value, and the last wins.
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG" CACHE STRING "Flags for the smallest module")
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-warnings ${CMAKE_CURRENT_LIST_DIR}/run-wasi.mjs)
