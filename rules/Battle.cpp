@@ -1,6 +1,7 @@
 #include "rules/Battle.h"
 
 #include "rules/BattleArithmetic.h"
+#include "rules/BattleNames.h"
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
 #include "rules/Phrase.h"
@@ -19,25 +20,7 @@ constexpr std::string_view Specialties[] = {"None", "Offense", "Archery", "Armor
 constexpr std::string_view StackSpells[] = {"Bless",          "Curse",      "Bloodlust", "Precision",
                                             "Weakness",       "Stone Skin", "Prayer",    "Frenzy",
                                             "Disrupting Ray", "Shield",     "Air Shield"};
-// Their names, and the Orb of Vulnerability's, in each language as Russian, Polish, German, French, Chinese, then
-// other editions' names.
-constexpr GameName StackSpellNameRows[] = {
-    {"Bless", {"Благословение", "Błogosławieństwo", "Segen", "Bénédiction", "圣灵佑佐"}, {"", "", "", "", "祝福术 | 圣灵佐佑"}},
-    {"Curse", {"Проклятье", "Klątwa", "Fluch", "Malédiction", "恶咒附身"}, {"Проклятие", "", "", "", "诅咒术"}},
-    {"Bloodlust", {"Жажда крови", "Żądza krwi", "Blutdurst", "Soif de sang", "嗜血奇术"}, {"", "", "", "", "嗜血"}},
-    {"Precision", {"Точность", "Precyzja", "Präzision", "Précision", "百发百中"}, {"", "", "", "", "瞄准"}},
-    {"Weakness", {"Слабость", "Osłabienie", "Schwäche", "Faiblesse", "虚弱无力"}, {"", "", "", "", "虚弱术"}},
-    {"Stone Skin", {"Каменная кожа", "Kamienna skóra", "Steinhaut", "Peau de pierre", "护体石肤"}, {"", "", "", "", "石肤术"}},
-    {"Prayer", {"Молитва", "Modlitwa", "Gebet", "Prière", "祈祷"}, {"", "Modlitwa mocy", "", "", ""}},
-    {"Frenzy", {"Бешенство", "Szał", "Wahnsinn", "Frénésie", "孤注一掷"}},
-    {"Disrupting Ray", {"Разрушающий луч", "Promień osłabienia", "Zertrümmern", "Rayon perturbateur", "毁灭之光"}, {"", "Rozpraszający promień", "", "", ""}},
-    {"Shield", {"Щит", "Tarcza", "Schild", "Bouclier", "护体神盾"}},
-    {"Air Shield", {"Воздушный щит", "Tarcza powietrza", "Luftschild", "Bouclier d'air", "大气神盾"}},
-};
 static_assert(std::size(StackSpellNameRows) == std::size(StackSpells));
-constexpr GameName BattleArtifactNameRows[] = {
-    {"Orb of Vulnerability", {"Сфера уязвимости", "Kula osłabienia", "Kugel der Verwundbarkeit", "Orbe de vulnérabilité", "毁灭之球"}},
-};
 
 // The damage spells in the Spell Effect page's order, with their levels: a dragon is immune to those of its
 // level and below.
@@ -931,14 +914,4 @@ CalcOutcome CalculateBattle(const BattleRequest &request, Working *working)
     if (attacker.MinDmg > attacker.MaxDmg || defender.MinDmg > defender.MaxDmg)
         return CalcOutcome::Ask("Minimum damage must be lower than the maximum damage.");
     return CreatureStrike(request, attacker, defender, working);
-}
-
-std::span<const GameName> StackSpellNameTable()
-{
-    return StackSpellNameRows;
-}
-
-std::span<const GameName> BattleArtifactNameTable()
-{
-    return BattleArtifactNameRows;
 }

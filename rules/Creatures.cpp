@@ -1,5 +1,6 @@
 #include "rules/Creatures.h"
 
+#include "rules/CreatureNames.h"
 #include "rules/GameNames.h"
 
 #include <algorithm>
@@ -10,19 +11,6 @@ namespace {
 constexpr std::array<std::string_view, 10> Towns = {"Castle",  "Rampart",    "Tower",    "Inferno", "Necropolis",
                                                     "Dungeon", "Stronghold", "Fortress", "Conflux", "Neutral"};
 
-// The towns' names as the creature table's headings, in each language as Russian, Polish, German, French, Chinese.
-constexpr GameName TownNameRows[] = {
-    {"Castle", {"Замок", "Zamek", "Schloss", "Château", "城堡"}, {"", "", "", "", "人族"}},
-    {"Rampart", {"Оплот", "Bastion", "Schutzwall", "Rempart", "壁垒"}, {"Бастион", "", "", "", "精灵族"}},
-    {"Tower", {"Башня", "Forteca", "Turm", "Tour", "塔楼"}, {"", "", "", "Tour d'Ivoire", "学院"}},
-    {"Inferno", {"Инферно", "Inferno", "Inferno", "Hadès", "地狱"}, {"", "", "", "Inferno", ""}},
-    {"Necropolis", {"Некрополис", "Nekropolis", "Necropolis", "Nécropole", "墓园"}, {"Некрополь", "Nekropolia", "Nekropolis", "", "墓地 | 亡灵"}},
-    {"Dungeon", {"Темница", "Loch", "Dungeon", "Donjon", "地下城"}, {"Подземелье", "Lochy", "", "", "地牢"}},
-    {"Stronghold", {"Цитадель", "Twierdza", "Burg", "Bastion", "据点"}, {"Твердыня", "", "", "Citadelle", "野蛮人"}},
-    {"Fortress", {"Крепость", "Cytadela", "Festung", "Forteresse", "要塞"}},
-    {"Conflux", {"Сопряжение", "Wrota żywiołów", "Konflux", "Conflux", "元素城"}, {"Колония", "Wrota Żywiołów", "", "Confluent", "元素 | 元素城堡"}},
-    {"Neutral", {"Нейтральные", "Neutralne", "Neutral", "Neutre", "中立"}, {"Нейтральный", "Neutralny | Jednostki neutralne | Neutralne miasto", "neutral", "", "中立生物 | 中立兵种"}},
-};
 static_assert(std::size(TownNameRows) == std::size(Towns));
 
 // Name, town, level, upgrade, attack, defence, minimum and maximum damage, hit points: the figures of the complete
@@ -235,151 +223,6 @@ constexpr CreatureRow CreatureTable[] = {
     {"Azure Dragon", Town::Neutral, 7, false, 50, 50, 70, 80, 1000, {.SpellImmunity = 3}},
 };
 
-// Each creature's name in the editions of each language: Russian, Polish, German, French, Chinese; then the names
-// other editions or translations in wide use give it. The rows are the creature table's, in its order.
-constexpr GameName CreatureNameRows[] = {
-    {"Pikeman", {"Копейщик", "Pikinier", "Pikenier", "Lancier", "枪兵"}, {"", "", "", "Piquier", "长枪兵"}},
-    {"Halberdier", {"Алебардщик", "Halabardnik", "Hellebardenträger", "Hallebardier", "戟兵"}, {"", "", "", "", "长戟兵"}},
-    {"Archer", {"Арбалетчик", "Strzelec", "Bogenschütze", "Archer", "弓箭手"}, {"Лучник | Стрелок", "Łucznik | Łucznicy", "", "", "弓箭兵 | 弩手"}},
-    {"Marksman", {"Стрелок", "Kusznik", "Scharfschütze", "Arbalétrier", "神射手"}, {"Искусный арбалетчик | Лучник", "", "", "Grand arbalétrier | Tireur d'élite", ""}},
-    {"Griffin", {"Грифон", "Gryf", "Greif", "Griffon", "狮鹫"}},
-    {"Royal Griffin", {"Королевский грифон", "Gryf królewski", "Königsgreif", "Griffon royal", "皇家狮鹫"}},
-    {"Swordsman", {"Мечник", "Zbrojny", "Schwertkämpfer", "Spadassin", "剑士"}, {"Рыцарь", "", "", "Épéiste", "剑客"}},
-    {"Crusader", {"Крестоносец", "Krzyżowiec", "Kreuzritter", "Paladin", "十字军"}, {"", "", "", "Croisé", "十字军战士"}},
-    {"Monk", {"Монах", "Mnich", "Mönch", "Moine", "僧侣"}, {"", "", "", "", "修道士"}},
-    {"Zealot", {"Фанатик", "Kapłan", "Zelot", "Zélote", "祭司"}, {"", "", "", "", "狂热者 | 狂热修道士"}},
-    {"Cavalier", {"Кавалерист", "Kawalerzysta", "Kavallerist", "Cavalier", "骑兵"}, {"Всадник", "", "", "", "骑士"}},
-    {"Champion", {"Чемпион", "Czempion", "Kämpe", "Champion", "骑士"}, {"", "", "", "", "冠军骑士"}},
-    {"Angel", {"Ангел", "Anioł", "Engel", "Ange", "天使"}},
-    {"Archangel", {"Архангел", "Archanioł", "Erzengel", "Archange", "大天使"}},
-    {"Centaur", {"Кентавр", "Centaur", "Zentaur", "Centaure", "半人马"}, {"", "", "", "", "人马"}},
-    {"Centaur Captain", {"Капитан кентавров", "Centaur bojowy", "Zentaurenführer", "Capitaine centaure", "半人马首领"}, {"", "", "", "", "半人马队长"}},
-    {"Dwarf", {"Гном", "Krasnolud", "Zwerg", "Nain", "矮人"}},
-    {"Battle Dwarf", {"Боевой гном", "Krasnoludzki wojownik", "Kampfzwerg", "Nain guerrier", "战斗矮人"}, {"", "", "", "Nain de combat", ""}},
-    {"Wood Elf", {"Лесной эльф", "Leśny elf", "Waldelf", "Elfe sylvain", "木精灵"}, {"Эльф", "", "", "Elfe sylvestre | Elfe des bois", ""}},
-    {"Grand Elf", {"Великий эльф", "Wysoki elf", "Großelf", "Grand elfe", "大精灵"}, {"Благородный эльф | Высокий эльф", "", "", "", ""}},
-    {"Pegasus", {"Пегас", "Pegaz", "Pegasus", "Pégase", "飞马"}},
-    {"Silver Pegasus", {"Серебряный пегас", "Srebrny pegaz", "Silberpegasus", "Pégase d'argent", "银飞马"}, {"", "", "", "", "银色飞马"}},
-    {"Dendroid Guard", {"Дендроид-страж", "Drzewiec", "Dendroidenwache", "Sylvanien", "枯木卫士"}, {"Дендроид", "", "", "Gardien dendroïde | Dendroïde", "树精"}},
-    {"Dendroid Soldier", {"Дендроид-солдат", "Ent", "Dendroidensoldat", "Soldat sylvanien", "枯木战士"}, {"Дендроид-воин", "", "", "Soldat dendroïde", ""}},
-    {"Unicorn", {"Единорог", "Jednorożec", "Einhorn", "Licorne", "独角兽"}},
-    {"War Unicorn", {"Боевой единорог", "Jednorożec bitewny", "Kriegseinhorn", "Licorne de guerre", "独角神兽"}},
-    {"Green Dragon", {"Зелёный дракон", "Zielony smok", "Grüner Drache", "Dragon vert", "绿龙"}, {"Зеленый дракон", "", "", "", ""}},
-    {"Gold Dragon", {"Золотой дракон", "Złoty smok", "Goldener Drache", "Dragon d'or", "金龙"}, {"", "", "Golddrache", "", ""}},
-    {"Gremlin", {"Гремлин", "Gremlin", "Gremlin", "Lutin", "小妖精"}, {"", "", "", "Gremlin", ""}},
-    {"Master Gremlin", {"Мастер-гремлин", "Większy gremlin", "Meistergremlin", "Maître lutin", "大妖精"}, {"Гремлин-мастер", "", "", "Maître gremlin", ""}},
-    {"Stone Gargoyle", {"Каменная горгулья", "Kamienny gargulec", "Stein-Wasserspeier", "Gargouille de pierre", "石像鬼"}, {"", "", "Steinwasserspeier", "Gargouille", ""}},
-    {"Obsidian Gargoyle", {"Обсидиановая горгулья", "Obsydianowy gargulec", "Obsidian-Wasserspeier", "Gargouille d'obsidienne", "石像怪"}, {"", "", "Obsidianwasserspeier", "", ""}},
-    {"Stone Golem", {"Каменный голем", "Kamienny golem", "Eisengolem", "Golem de pierre", "石人"}, {"", "", "Steingolem", "", ""}},
-    {"Iron Golem", {"Железный голем", "Żelazny golem", "Steingolem", "Golem de fer", "铁人"}, {"", "", "Eisengolem", "", ""}},
-    {"Mage", {"Маг", "Mag", "Magier", "Mage", "法师"}},
-    {"Arch Mage", {"Архимаг", "Arcymag", "Erzmagier", "Archimage", "大法师"}},
-    {"Genie", {"Джинн", "Dżinn", "Dschinn", "Génie", "神怪"}, {"", "Dżin", "", "", "神灯"}},
-    {"Master Genie", {"Мастер-джинн", "Wielki dżinn", "Meisterdschinn", "Maître génie", "神怪主"}, {"Верховный джинн | Владыка джиннов", "", "", "Génie", "神灯主"}},
-    {"Naga", {"Нага", "Naga", "Naga", "Naga", "蛇女"}, {"", "", "", "", "娜迦"}},
-    {"Naga Queen", {"Королева наг", "Królewska naga", "Nagakönigin", "Reine naga", "蛇妖"}, {"Королева нага", "", "", "", ""}},
-    {"Giant", {"Гигант", "Gigant", "Gigant", "Géant", "巨人"}},
-    {"Titan", {"Титан", "Tytan", "Titan", "Titan", "泰坦巨人"}, {"", "", "", "", "泰坦"}},
-    {"Imp", {"Бес", "Chochlik", "Imp", "Diablotin", "小怪物"}, {"", "", "", "Lutin", ""}},
-    {"Familiar", {"Черт", "Chowaniec", "Vertrauter", "Familier", "怪物"}, {"Чёрт", "", "", "", ""}},
-    {"Gog", {"Гог", "Gog", "Gog", "Gog", "歌革"}},
-    {"Magog", {"Магог", "Magog", "Magog", "Magog", "玛各"}},
-    {"Hell Hound", {"Адская гончая", "Piekielny ogar", "Höllenhund", "Chien de l'enfer", "地狱猎犬"}, {"Гончая ада", "", "", "Chien des enfers", ""}},
-    {"Cerberus", {"Цербер", "Cerber", "Zerberus", "Cerbère", "三首猎犬"}, {"", "", "", "", "三头犬"}},
-    {"Demon", {"Демон", "Demon", "Dämon", "Démon", "恶鬼"}},
-    {"Horned Demon", {"Рогатый демон", "Rogaty demon", "Gehörnter Dämon", "Démon cornu", "长角恶鬼"}},
-    {"Pit Fiend", {"Отродье пропасти", "Czart", "Grottenteufel", "Démon des abîmes", "邪神"}, {"Демон бездны", "", "", "Suppôt du Tartare", ""}},
-    {"Pit Lord", {"Властитель пропасти", "Czarci lord", "Grottenlord", "Seigneur des abîmes", "邪神王"}, {"Владыка бездны", "", "", "", ""}},
-    {"Efreet", {"Ифрит", "Ifryt", "Efreet", "Efrit", "火精灵"}, {"", "", "", "Éfrit | Effrit", ""}},
-    {"Efreet Sultan", {"Ифрит-султан", "Sułtański ifryt", "Efreetsultan", "Sultan éfrit", "烈火精灵"}, {"Султан-ифрит", "", "", "Sultan efrit", ""}},
-    {"Devil", {"Дьявол", "Diabeł", "Teufel", "Diable", "恶魔"}},
-    {"Arch Devil", {"Архидьявол", "Arcydiabeł", "Erzteufel", "Archidiable", "大恶魔"}},
-    {"Skeleton", {"Скелет", "Szkielet", "Skelett", "Squelette", "骷髅兵"}, {"", "", "", "", "骷髅"}},
-    {"Skeleton Warrior", {"Скелет-воин", "Kościej", "Skelettkrieger", "Guerrier squelette", "骷髅勇士"}, {"", "", "", "Squelette guerrier", ""}},
-    {"Walking Dead", {"Ходячий мертвец", "Ożywieniec", "Wandelnder Toter", "Mort-vivant", "行尸"}, {"Живой мертвец", "", "", "Mort ambulant", ""}},
-    {"Zombie", {"Зомби", "Zombie", "Zombie", "Zombie", "僵尸"}},
-    {"Wight", {"Дух", "Zjawa", "Geist", "Âme en peine", "幽灵"}, {"Призрак", "", "", "Nécrophage | Spectre", ""}},
-    {"Wraith", {"Привидение", "Upiór", "Gespenst", "Spectre", "阴魂"}},
-    {"Vampire", {"Вампир", "Wampir", "Vampir", "Vampire", "吸血鬼"}},
-    {"Vampire Lord", {"Лорд вампиров", "Wampirzy lord", "Vampirlord", "Seigneur vampire", "吸血鬼王"}},
-    {"Lich", {"Лич", "Lisz", "Lich", "Liche", "尸巫"}},
-    {"Power Lich", {"Могущественный лич", "Arcylisz", "Todes-Lich", "Grande liche", "尸巫王"}, {"Могучий лич", "", "Todeslich", "Liche suprême", ""}},
-    {"Black Knight", {"Черный рыцарь", "Czarny rycerz", "Schwarzer Ritter", "Chevalier noir", "暗黑骑士"}, {"Чёрный рыцарь", "", "", "", "黑骑士"}},
-    {"Dread Knight", {"Рыцарь смерти", "Upiorny rycerz", "Schattenritter", "Chevalier de l'effroi", "恐怖骑士"}, {"Зловещий рыцарь", "", "", "", ""}},
-    {"Bone Dragon", {"Костяной дракон", "Kościany smok", "Knochendrache", "Dragon d'os", "骨龙"}, {"", "", "", "Dragon-os", ""}},
-    {"Ghost Dragon", {"Призрачный дракон", "Upiorny smok", "Geisterdrache", "Dragon fantôme", "鬼龙"}},
-    {"Troglodyte", {"Троглодит", "Troglodyta", "Troglodyt", "Troglodyte", "洞穴人"}},
-    {"Infernal Troglodyte", {"Адский троглодит", "Piekielny troglodyta", "Infernotroglodyt", "Troglodyte infernal", "地狱洞穴人"}, {"Троглодит-охотник", "", "", "", ""}},
-    {"Harpy", {"Гарпия", "Harpia", "Harpyie", "Harpie", "鹰身女妖"}},
-    {"Harpy Hag", {"Гарпия-ведьма", "Harpia wiedźma", "Harpyienhexe", "Harpie sinistre", "鹰身女巫"}},
-    {"Beholder", {"Бехолдер", "Obserwator", "Betrachter", "Tyrannœil", "邪眼"}, {"Созерцатель", "", "", "Observateur", "斜眼 | 眼魔"}},
-    {"Evil Eye", {"Зловещий глаз", "Złe oko", "Auge des Bösen", "Œil démoniaque", "毒眼"}, {"Злобоглаз | Злобный глаз", "", "", "Yeux démoniaques | Mauvais œil", ""}},
-    {"Medusa", {"Медуза", "Meduza", "Medusa", "Méduse", "美杜莎"}},
-    {"Medusa Queen", {"Медуза-королева", "Królewska meduza", "Medusenkönigin", "Reine méduse", "美杜莎女王"}, {"Королева медуз", "", "Medusakönigin", "", ""}},
-    {"Minotaur", {"Минотавр", "Minotaur", "Minotaurus", "Minotaure", "牛头怪"}},
-    {"Minotaur King", {"Король минотавров", "Wielki minotaur", "Minotaurenkönig", "Roi minotaure", "牛头王"}, {"Королевский минотавр", "", "", "", ""}},
-    {"Manticore", {"Мантикора", "Mantikora", "Manticor", "Manticore", "蝎狮"}},
-    {"Scorpicore", {"Скорпикора", "Skorpikora", "Scorpicor", "Scorpicore", "毒蝎狮"}},
-    {"Red Dragon", {"Красный дракон", "Czerwony smok", "Roter Drache", "Dragon rouge", "赤龙"}, {"", "", "", "", "红龙"}},
-    {"Black Dragon", {"Черный дракон", "Czarny smok", "Schwarzer Drache", "Dragon noir", "黑龙"}, {"Чёрный дракон", "", "", "", ""}},
-    {"Goblin", {"Гоблин", "Goblin", "Goblin", "Gobelin", "大耳怪"}, {"", "", "", "", "地精 | 哥布林"}},
-    {"Hobgoblin", {"Хобгоблин", "Hobgoblin", "Hobgoblin", "Hobgobelin", "大耳怪王"}},
-    {"Wolf Rider", {"Наездник на волке", "Wilczy jeździec", "Wolfsreiter", "Chevaucheur de loup", "恶狼骑士"}, {"", "", "", "Loup chevaucheur", "狼骑兵 | 狼骑士"}},
-    {"Wolf Raider", {"Налетчик", "Wilczy grabieżca", "Wolfskrieger", "Pillard", "恶狼斗士"}, {"Налётчик | Разбойник на волке", "", "", "Pillard sur loup", ""}},
-    {"Orc", {"Орк", "Ork", "Ork", "Orque", "半兽人"}, {"", "", "", "", "兽人"}},
-    {"Orc Chieftain", {"Вождь орков", "Watażka", "Orkführer", "Chef orque", "半兽人首领"}, {"", "", "", "", "半兽人酋长"}},
-    {"Ogre", {"Огр", "Ogr", "Oger", "Ogre", "食人魔"}},
-    {"Ogre Mage", {"Огр-маг", "Ogr szaman", "Ogermagier", "Ogre mage", "食人魔王"}},
-    {"Roc", {"Птица рух", "Rok", "Roc", "Roc", "大雕"}, {"Рух", "", "", "Rock", ""}},
-    {"Thunderbird", {"Птица грома", "Ptak gromu", "Donnervogel", "Roc foudroyant", "雷鸟"}, {"", "", "", "Oiseau-tonnerre", ""}},
-    {"Cyclops", {"Циклоп", "Cyklop", "Zyklop", "Cyclope", "独眼巨人"}},
-    {"Cyclops King", {"Король циклопов", "Cyklop królewski", "Zyklopenkönig", "Roi cyclope", "独眼王"}, {"Королевский циклоп", "", "", "", ""}},
-    {"Behemoth", {"Чудище", "Behemot", "Behemoth", "Béhémoth", "比蒙"}},
-    {"Ancient Behemoth", {"Древнее чудище", "Starożytny behemot", "Ur-Behemoth", "Béhémoth royal", "比蒙巨兽"}, {"", "", "", "Béhémoth ancien", "远古比蒙"}},
-    {"Gnoll", {"Гнолл", "Gnoll", "Gnoll", "Gnoll", "狼人"}, {"", "", "", "", "豺狼人"}},
-    {"Gnoll Marauder", {"Гнолл-мародер", "Gnoll maruder", "Gnollplünderer", "Gnoll maraudeur", "大狼人"}, {"Гнолл-мародёр", "", "Gnoll-Plünderer", "", ""}},
-    {"Lizardman", {"Ящер", "Jaszczuroczłek", "Echsenmensch", "Homme-lézard", "蜥蜴人"}, {"", "Jaszczuroludzie", "", "Homme lézard", ""}},
-    {"Lizard Warrior", {"Ящер-воин", "Reptilion", "Echsenkrieger", "Guerrier lézard", "蜥蜴勇士"}},
-    {"Serpent Fly", {"Змий", "Ważka", "Schlangenfliege", "Mouche serpent", "毒蝇"}, {"Летучий змей", "Oślizg", "", "Guêpe serpent", ""}},
-    {"Dragon Fly", {"Ядовитый змий", "Smocza ważka", "Drachenfliege", "Guêpe dragon", "龙蝇"}, {"Летучий змий", "", "", "Libellule", ""}},
-    {"Basilisk", {"Василиск", "Bazyliszek", "Basilisk", "Basilic", "蜥蜴"}, {"", "", "", "", "石化蜥蜴"}},
-    {"Greater Basilisk", {"Великий василиск", "Większy bazyliszek", "Riesenbasilisk", "Grand basilic", "巨蜥"}},
-    {"Gorgon", {"Горгона", "Gorgona", "Gorgone", "Gorgone", "野牛"}, {"", "", "", "", "蛇皮牛"}},
-    {"Mighty Gorgon", {"Могучая горгона", "Wielka gorgona", "Riesengorgone", "Grande gorgone", "蛮牛"}, {"", "", "", "Gorgone puissante", ""}},
-    {"Wyvern", {"Виверна", "Wiwerna", "Wyvern", "Wyverne", "飞龙"}, {"", "", "", "Vouivre", ""}},
-    {"Wyvern Monarch", {"Виверна-монарх", "Królewska wiwerna", "Wyvernkönig", "Monarque wyverne", "飞龙王"}},
-    {"Hydra", {"Гидра", "Hydra", "Hydra", "Hydre", "九头怪"}, {"", "", "", "", "九头蛇"}},
-    {"Chaos Hydra", {"Гидра хаоса", "Hydra chaosu", "Chaoshydra", "Pyrohydre", "终极九头怪"}, {"", "", "", "Hydre du chaos", ""}},
-    {"Pixie", {"Пикси", "Nimfa", "Fee", "Fée", "小精灵"}, {"Маленькая фея", "", "", "Pixie", ""}},
-    {"Sprite", {"Фея", "Rusałka", "Elfenwesen", "Farfadet", "精灵"}, {"", "", "Elf", "Lutin", "妖精"}},
-    {"Air Elemental", {"Воздушный элементаль", "Żywiołak powietrza", "Luftwesen", "Élémentaire d'air", "气元素"}, {"", "", "Luft-Elementar", "Élémentaire de l'air", "风元素"}},
-    {"Storm Elemental", {"Элементаль шторма", "Żywiołak burzy", "Sturm-Elementar", "Élémentaire de tempête", "雷元素"}},
-    {"Water Elemental", {"Водный элементаль", "Żywiołak wody", "Wasserwesen", "Élémentaire d'eau", "水元素"}, {"", "", "Wasser-Elementar", "Élémentaire de l'eau", ""}},
-    {"Ice Elemental", {"Элементаль льда", "Żywiołak lodu", "Eis-Elemental", "Élémentaire de glace", "冰元素"}, {"Ледяной элементаль", "", "Eis-Elementar", "", ""}},
-    {"Fire Elemental", {"Огненный элементаль", "Żywiołak ognia", "Feuerwesen", "Élémentaire de feu", "火元素"}, {"", "", "Feuer-Elementar", "Élémentaire du feu", ""}},
-    {"Energy Elemental", {"Элементаль энергии", "Żywiołak energii", "Energie-Elementar", "Élémentaire d'énergie", "烈火元素"}, {"Энергетический элементаль", "", "", "", ""}},
-    {"Earth Elemental", {"Земляной элементаль", "Żywiołak ziemi", "Erdwesen", "Élémentaire de terre", "土元素"}, {"", "", "Erd-Elementar", "Élémentaire de la terre", ""}},
-    {"Magma Elemental", {"Элементаль магмы", "Żywiołak magmy", "Magma-Elementar", "Élémentaire de magma", "石元素"}, {"Магмовый элементаль", "", "", "", ""}},
-    {"Psychic Elemental", {"Психический элементаль", "Żywiołak umysłu", "Psy-Elemental", "Élémentaire psychique", "精神元素"}, {"", "", "Psi-Elementar | PsyElementale", "", ""}},
-    {"Magic Elemental", {"Элементаль магии", "Żywiołak magii", "Magie-Elemental", "Élémentaire magique", "魔法元素"}, {"Магический элементаль", "", "Magie-Elementar", "Élémentaire de magie", ""}},
-    {"Firebird", {"Огненная птица", "Ognisty ptak", "Feuervogel", "Oiseau de feu", "火鸟"}},
-    {"Phoenix", {"Феникс", "Feniks", "Phönix", "Phénix", "凤凰"}, {"", "", "", "Phoenix", ""}},
-    {"Peasant", {"Крестьянин", "Chłop", "Bauer", "Paysan", "农民"}},
-    {"Halfling", {"Хоббит", "Niziołek", "Halbling", "Semi-homme", "投石矮人"}, {"Полурослик", "", "", "Hobbit | Petite-personne", ""}},
-    {"Boar", {"Наездник на кабане", "Dzik", "Wildschwein", "Sanglier", "野猪"}, {"Кабан", "", "", "", ""}},
-    {"Rogue", {"Вор", "Rozbójnik", "Schurke", "Voleur", "盗贼"}, {"Разбойник", "", "", "Brigand | Vaurien", ""}},
-    {"Mummy", {"Мумия", "Mumia", "Mumie", "Momie", "木乃伊"}},
-    {"Nomad", {"Кочевник", "Nomad", "Nomade", "Nomade", "游牧民"}},
-    {"Sharpshooter", {"Снайпер", "Strzelec wyborowy", "Scharfschütze", "Tireur d'élite", "幻影射手"}, {"", "", "Meisterschütze", "", ""}},
-    {"Troll", {"Тролль", "Troll", "Troll", "Troll", "恶鬼"}, {"", "", "", "", "巨魔"}},
-    {"Gold Golem", {"Золотой голем", "Złoty golem", "Goldgolem", "Golem d'or", "金人"}},
-    {"Diamond Golem", {"Алмазный голем", "Diamentowy golem", "Diamantgolem", "Golem de diamant", "钻石人"}},
-    {"Enchanter", {"Чародей", "Czarodziej", "Verzauberer", "Enchanteur", "魔幻法师"}, {"Колдун", "", "", "", ""}},
-    {"Faerie Dragon", {"Сказочный дракон", "Czarodziejski smok", "Feendrache", "Dragon féerique", "紫龙"}, {"", "", "", "Dragon des fées", ""}},
-    {"Rust Dragon", {"Ржавый дракон", "Rdzawy smok", "Rostdrache", "Dragon de rouille", "毒龙"}},
-    {"Crystal Dragon", {"Кристаллический дракон", "Kryształowy smok", "Kristalldrache", "Dragon de cristal", "水晶龙"}, {"Кристальный дракон", "", "", "", ""}},
-    {"Azure Dragon", {"Лазурный дракон", "Błękitny smok", "Azurdrache", "Dragon azur", "圣龙"}, {"", "Lazurowy smok", "", "Dragon d'azur", ""}},
-};
 static_assert(std::size(CreatureNameRows) == std::size(CreatureTable));
 
 // Hatred goes both ways: each side's creatures deal 50 % more to the other side's.
@@ -430,7 +273,7 @@ bool Lists(std::span<const std::string_view> names, std::string_view name)
 
 const GameName &NamesOf(const CreatureRow &creature)
 {
-    return CreatureNameRows[static_cast<std::size_t>(&creature - CreatureTable)];
+    return CreatureNameTable()[static_cast<std::size_t>(&creature - CreatureTable)];
 }
 
 } // namespace
@@ -453,16 +296,6 @@ std::vector<std::string_view> TownNames()
 std::string LevelText(const CreatureRow &creature)
 {
     return std::to_string(creature.Level) + (creature.Upgraded ? "+" : "");
-}
-
-std::span<const GameName> CreatureNameTable()
-{
-    return CreatureNameRows;
-}
-
-std::span<const GameName> TownNameTable()
-{
-    return TownNameRows;
 }
 
 std::string_view CreatureName(const CreatureRow &creature, Language language)

@@ -54,9 +54,7 @@ template <typename Visit> bool AnyAlso(std::string_view also, const Visit &visit
 
 template <typename Visit> const GameName *FindName(const Visit &visit)
 {
-    for (const std::span<const GameName> table :
-         {CreatureNameTable(), TownNameTable(), SpellNameTable(), SchoolNameTable(), OrbNameTable(), SkillNameTable(),
-          StackSpellNameTable(), BattleArtifactNameTable(), LevelNameTable()}) {
+    for (const std::span<const GameName> table : NameTables()) {
         const auto found = std::find_if(table.begin(), table.end(), visit);
         if (found != table.end())
             return &*found;
@@ -65,6 +63,12 @@ template <typename Visit> const GameName *FindName(const Visit &visit)
 }
 
 } // namespace
+
+std::array<std::span<const GameName>, NameTableCount> NameTables()
+{
+    return {CreatureNameTable(), TownNameTable(),       SpellNameTable(),          SchoolNameTable(), OrbNameTable(),
+            SkillNameTable(),    StackSpellNameTable(), BattleArtifactNameTable(), LevelNameTable()};
+}
 
 std::string Folded(std::string_view text)
 {

@@ -42,6 +42,10 @@ std::span<const GameName> StackSpellNameTable();  // the spells cast on a stack 
 std::span<const GameName> BattleArtifactNameTable();
 std::span<const GameName> LevelNameTable();       // None, Basic, Advanced, Expert
 
+/// Every table above, in the order written.
+inline constexpr std::size_t NameTableCount = 9;
+std::array<std::span<const GameName>, NameTableCount> NameTables();
+
 /// The name the game gives the English name in language; the English name itself when the game has none for it.
 std::string_view NameIn(Language language, std::string_view english);
 

@@ -5,6 +5,7 @@
 #include "rules/CalcOutcome.h"
 #include "rules/Creatures.h"
 #include "rules/Damage.h"
+#include "rules/GameNames.h"
 #include "rules/SkillEffect.h"
 #include "rules/SpellEffect.h"
 #include "tests/DamageCases.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -376,6 +378,36 @@ std::string Edit(const FieldEditCase &row)
                    {"value", std::to_string(row.Value)}});
 }
 
+// For each language but English, the game's names as its edition shows them, from the native tables, which the page
+// reads from a file of its own: each name of every table, as [English, shown]; and each other name a creature has
+// in that language, as [other name, the creature's English name].
+std::string Names()
+{
+    Members languages;
+    for (std::size_t index = 1; index < LanguageCount; ++index) {
+        const auto language = static_cast<Language>(index);
+        std::vector<std::pair<std::string_view, std::string_view>> shown;
+        std::vector<std::pair<std::string, std::string_view>> others;
+        for (const std::span<const GameName> table : NameTables())
+            for (const GameName &name : table)
+                shown.emplace_back(name.English, NameIn(language, name.English));
+        for (const GameName &name : CreatureNameTable())
+            for (std::string_view also = name.AlsoIn(language); !also.empty();) {
+                const std::size_t bar = std::min(also.find('|'), also.size());
+                std::string other(also.substr(0, bar));
+                other.erase(0, other.find_first_not_of(' '));
+                other.erase(other.find_last_not_of(' ') + 1);
+                const CreatureRow *found = FindCreature(other, language);
+                others.emplace_back(other, found != nullptr ? found->Name : "");
+                also.remove_prefix(std::min(bar + 1, also.size()));
+            }
+        const auto pair = [](const auto &row) { return "[" + Text(row.first) + ", " + Text(row.second) + "]"; };
+        languages.emplace_back(LanguageCodes[index],
+                               Object({{"shown", Array(shown, pair)}, {"others", Array(others, pair)}}));
+    }
+    return Object(languages);
+}
+
 } // namespace
 
 int main()
@@ -389,6 +421,7 @@ int main()
                      {"fieldLeaving", Array(FieldLeavingCases, Leaving)},
                      {"fieldSteps", Array(FieldStepCases, Step)},
                      {"fieldEdits", Array(FieldEditCases, Edit)},
+                     {"names", Names()},
                  })
               << '\n';
     return 0;

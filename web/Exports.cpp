@@ -14,6 +14,8 @@
 #include "rules/SpellEffect.h"
 #include "rules/Utf8.h"
 
+#include "web/PageNames.h"
+
 #include <algorithm>
 #include <span>
 #include <string>
@@ -369,6 +371,14 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
     Texts = language <= 0 || static_cast<std::size_t>(language) >= LanguageCount
                 ? Catalog()
                 : Catalog::Read(static_cast<Language>(language), Utf8(Input));
+}
+
+/// Reads the game's names of the language numbered language from the names file in Input: empty for English, whose
+/// names are built in. 1 where read; 0 where the file does not list the names of these tables, when they stay English.
+[[clang::export_name("UseNames")]] int UseNamesFile(int language)
+{
+    const bool known = language > 0 && static_cast<std::size_t>(language) < LanguageCount;
+    return UseNames(known ? static_cast<Language>(language) : Language::English, Utf8(Input)) ? 1 : 0;
 }
 
 /// The page's text in Input (a text of the catalogs, or a name of the game) in the language spoken.

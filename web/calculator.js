@@ -60,10 +60,18 @@ export function chooseLanguage(codes) {
   return languages()[rules.ChooseLanguage()].code;
 }
 
-/** Speaks the language of code from now on, po being its catalog's text ('' for English). */
-export function useCatalog(code, po) {
+/**
+ * Speaks the language of code from now on, po being its catalog's text and names its file of the game's names (both
+ * '' for English). Throws where the names file is not the one of this module's tables.
+ */
+export function useLanguage(code, po, names) {
+  const number = languages().findIndex((language) => language.code === code);
+  put(names);
+  if (rules.UseNames(number) !== 1) {
+    throw new Error(`The names of '${code}' are not those of this version's tables.`);
+  }
   put(po);
-  rules.UseCatalog(languages().findIndex((language) => language.code === code));
+  rules.UseCatalog(number);
 }
 
 /** A text of the page, or a name of the game, in the language spoken. */

@@ -1,5 +1,6 @@
-// The page's language: its texts from the language's catalog, the one the window reads, which the module is given
-// once it is fetched; English, the markup's own, fetches none. The markup marks each text it shows:
+// The page's language: its texts from the language's catalog, the one the window reads, and its names of the game,
+// which the module is given once they are fetched; English, the markup's own, fetches neither. The markup marks each
+// text it shows:
 //   data-text          the element's text is a text of the catalogs
 //   data-texts="a b"   so are the values of its attributes a and b (a tooltip, an accessible name)
 //   data-name="N"      its text holds N, a name of the game, which the language's edition names
@@ -7,7 +8,7 @@
 //                      stack: Quantity"), as the window names its stacks' controls; data-side="" for none, and
 //                      data-label="T" for the text T where the control's own label is not the name's
 // scripts/catalog.py lists these, and the texts scripts give Text(), as the texts of the catalogs.
-import { findText, useCatalog } from './calculator.js';
+import { findText, useLanguage } from './calculator.js';
 
 const marked = '[data-text], [data-texts], [data-name], [data-side]';
 
@@ -45,19 +46,21 @@ function nameAfterLabel(control) {
   control.setAttribute('aria-label', side === '' ? name : `${Text(side)}: ${name}`);
 }
 
+// A file of the language's, fetched and kept by the service worker, so that the page opens offline in the language.
+async function fetchKept(file) {
+  const text = await (await fetch(file)).text();
+  navigator.serviceWorker?.ready.then((registration) => registration.active.postMessage({ keep: file }));
+  return text;
+}
+
 /**
- * Speaks the language of code from now on: fetches its catalog (none for English), gives it to the module, and
- * writes every text marked in the markup in it. The service worker is asked to keep the catalog, so that the page
- * opens offline in this language.
+ * Speaks the language of code from now on: fetches its catalog and its names of the game (none for English), gives
+ * them to the module, and writes every text marked in the markup in it.
  */
 export async function speak(code) {
-  let catalog = '';
-  if (code !== 'en') {
-    const file = `translations/${code}.po`;
-    catalog = await (await fetch(file)).text();
-    navigator.serviceWorker?.ready.then((registration) => registration.active.postMessage({ keep: file }));
-  }
-  useCatalog(code, catalog);
+  const [catalog, names] = code === 'en' ? ['', '']
+    : await Promise.all([fetchKept(`translations/${code}.po`), fetchKept(`translations/${code}-names.txt`)]);
+  useLanguage(code, catalog, names);
   document.documentElement.lang = code;
   for (const [element, texts] of english) {
     speakElement(element, texts);

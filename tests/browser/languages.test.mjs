@@ -1,10 +1,11 @@
 // The page in each language: opened in it by the address and by the browser's preferred languages, its texts are
 // the catalog's (translations/*.po, read here apart from the module's reader), its lists and creatures the game's
-// names in the language, and its answers the same numbers as in English. The choice of language rewrites the page
-// in place, keeping the inputs, and the address keeps it; axe-core finds nothing in any language.
+// names in the language, every one as the native tables give it, and its answers the same numbers as in English.
+// The choice of language rewrites the page in place, keeping the inputs, and the address keeps it; axe-core finds
+// nothing in any language.
 import { readFileSync } from 'node:fs';
 import { violations } from './axe.mjs';
-import { expect, open, test } from './fixtures.mjs';
+import { cases, expect, open, test } from './fixtures.mjs';
 
 // A catalog's translated texts, msgid to msgstr, each as one or more quoted lines; the untranslated and the fuzzy
 // left out.
@@ -80,6 +81,23 @@ for (const language of languages) {
     })()));
     expect(await violations(page)).toEqual([]);
   });
+
+  if (language.code !== 'en') {
+    // The page reads these from a file of its own, which the module's tables must take row by row.
+    test(`${language.name}: every name of the game as the native tables give it`, async ({ page }) => {
+      await open(page, `/#lang=${language.code}`);
+      await seesLanguage(page, language);
+      const expected = cases.names[language.code];
+      const found = await page.evaluate(async ({ shown, others }) => {
+        const { creatureFields, findText } = await import('./calculator.js');
+        return {
+          shown: shown.map(([english]) => [english, findText(english)]),
+          others: others.map(([other]) => [other, creatureFields(other, false)?.english ?? '']),
+        };
+      }, expected);
+      expect(found).toEqual(expected);
+    });
+  }
 
   test.describe(`${language.name} preferred by the browser`, () => {
     test.use({ locale: language.code === 'zh' ? 'zh-CN' : `${language.code}-${language.code.toUpperCase()}` });
