@@ -130,11 +130,15 @@ void TestMainWindow::Frame()
 }
 
 // Texts are laid out in a face other than the form's: each control must draw in the substitute, show its text
-// whole and stay off its neighbours.
+// whole and stay off its neighbours, on every page.
 void TestMainWindow::TextsFitTheirControls()
 {
     TMainWindow window;
     QVERIFY(Show(window));
+    // A page fits its texts when it is first opened, as a player opens it.
+    auto *modes = Child<QTabWidget>(window, "Modes");
+    for (const char *page : {"SkillTab", "DamageTab", "SpellTab"})
+        modes->setCurrentWidget(Child<QWidget>(window, page));
     for (const QLabel *label : window.findChildren<QLabel *>()) {
         const bool wraps = label->wordWrap();
         const QSize needed = wraps ? QSize(label->width(), label->heightForWidth(label->width())) : label->sizeHint();

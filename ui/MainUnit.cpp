@@ -94,7 +94,8 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
         list->SpeakItems();
     for (QCheckBox *orb : {Form->WaterOrb, Form->FireOrb, Form->AirOrb, Form->EarthOrb})
         orb->setText(SpokenName(orb->text().toStdString()));
-    FitControlsToTexts();
+    FitHeaderToTexts();
+    FitPageToTexts(*Form->Modes->currentWidget());
     // A creature list's text is a control of its own to a screen reader, which finds no label for it: it takes the
     // name its list has from its label, so the reader says which list is being typed into.
     for (const auto &[list, label] :
@@ -116,10 +117,15 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
     connect(Form->Modes, &QTabWidget::currentChanged, this, &TMainWindow::ModesChange);
 }
 
-// The Battle page is built when its tab is first opened: a start that never opens it pays nothing for it.
+// A page is fitted to its texts, and the Battle page built, when its tab is first opened: a start that never opens
+// it pays nothing for it.
 void TMainWindow::ModesChange()
 {
-    if (Form->Modes->currentWidget() != Form->BattleTab || Form->BattleTab->layout()->count() > 0)
+    if (Form->Modes->currentWidget() != Form->BattleTab) {
+        FitPageToTexts(*Form->Modes->currentWidget());
+        return;
+    }
+    if (Form->BattleTab->layout()->count() > 0)
         return;
     auto *page = new TBattlePage(Form->BattleTab);
     Form->BattleTab->layout()->addWidget(page);
@@ -130,55 +136,62 @@ void TMainWindow::ModesChange()
 TMainWindow::~TMainWindow() = default;
 
 // The sizes in the form are those of the texts in the Windows face; here every text must show whole in whatever
-// face it got. Labels take the size of their text at their left and top (the two help texts keep their boxes and
-// wrap instead); a check box whose text needs more room widens, since this style's box and gap are wider.
-// A label's text is measured once, as its size hint would measure it with no margin, indent or frame: the hint
-// itself lays the text out three times over, for the minimum size as well.
-void TMainWindow::FitControlsToTexts()
+// face it got. The header is fitted at once, and each page when it is first shown: a start measures only the page it
+// opens with.
+void TMainWindow::FitHeaderToTexts()
 {
-    for (QLabel *label : findChildren<QLabel *>()) {
-        if (label != Form->ShortHelp1 && label != Form->ShortHelp2 && !qobject_cast<TClickImage *>(label))
-            label->resize(label->fontMetrics().size(0, label->text()));
-    }
-    for (QCheckBox *box : findChildren<QCheckBox *>())
-        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    Form->Title->resize(Form->Title->fontMetrics().size(0, Form->Title->text()));
     // The help texts wrap in their boxes' width and take the lines they need, the second below the first.
     const int helpGap = Form->ShortHelp2->y() - Form->ShortHelp1->geometry().bottom();
     for (QLabel *help : {Form->ShortHelp1, Form->ShortHelp2})
         help->resize(help->width(), std::max(help->height(), help->heightForWidth(help->width())));
     Form->ShortHelp2->move(Form->ShortHelp2->x(), Form->ShortHelp1->geometry().bottom() + helpGap);
+}
+
+// Labels take the size of their text at their left and top; a check box whose text needs more room widens, since
+// this style's box and gap are wider. A label's text is measured once, as its size hint would measure it with no
+// margin, indent or frame: the hint itself lays the text out three times over, for the minimum size as well.
+void TMainWindow::FitPageToTexts(QWidget &page)
+{
+    if (std::find(FittedPages.begin(), FittedPages.end(), &page) != FittedPages.end())
+        return;
+    FittedPages.push_back(&page);
+    for (QLabel *label : page.findChildren<QLabel *>())
+        label->resize(label->fontMetrics().size(0, label->text()));
+    for (QCheckBox *box : page.findChildren<QCheckBox *>())
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
     // A button whose text needs more room grows to its left, where the form leaves it some: the working buttons
     // stand at the right edge of their page.
-    for (QPushButton *button : findChildren<QPushButton *>()) {
+    for (QPushButton *button : page.findChildren<QPushButton *>()) {
         const int grow = TextRoom(*button) - button->width();
         if (grow > 0)
             button->setGeometry(button->x() - grow, button->y(), button->width() + grow, button->height());
     }
-    MakeRoomForLabels();
+    MakeRoomForLabels(page);
 }
 
 // The form leaves each label the room of its English text. A longer text (in another language) pushes its control
-// to the right, and with it the other controls of its column on that page, so that the column stays aligned: a
-// list keeps its right edge and gives up width, a field moves whole.
-void TMainWindow::MakeRoomForLabels()
+// to the right, and with it the other controls of its column on the page, so that the column stays aligned: a list
+// keeps its right edge and gives up width, a field moves whole.
+void TMainWindow::MakeRoomForLabels(QWidget &page)
 {
     constexpr int Gap = 6;
-    std::map<std::pair<QWidget *, int>, int> shifts; // by page and the column's left edge
+    std::map<int, int> shifts; // by the column's left edge
     std::vector<QWidget *> controls;
-    for (const QLabel *label : findChildren<QLabel *>()) {
+    for (const QLabel *label : page.findChildren<QLabel *>()) {
         QWidget *control = label->buddy();
-        if (control == nullptr || control->parentWidget() != label->parentWidget() || control->x() <= label->x())
+        if (control == nullptr || control->parentWidget() != &page || control->x() <= label->x())
             continue;
         // A label clear of its control keeps the form's gap, however narrow.
         const int right = label->x() + label->width();
-        int &shift = shifts[{control->parentWidget(), control->x()}];
+        int &shift = shifts[control->x()];
         if (right >= control->x())
             shift = std::max(shift, right + Gap - control->x());
         controls.push_back(control);
     }
     // A control is looked up by where the form put it: moving one leaves the others of its column where they were.
     for (QWidget *control : controls) {
-        const int shift = shifts[{control->parentWidget(), control->x()}];
+        const int shift = shifts[control->x()];
         if (shift <= 0)
             continue;
         const bool list = qobject_cast<QComboBox *>(control) != nullptr;

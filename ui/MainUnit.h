@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 struct CalcOutcome;
 struct CreatureRow;
@@ -39,8 +40,10 @@ private:
                      TWorkingButton *workingButton);
     void ShowOutcome(const CalcOutcome &outcome, const Working &working, QPlainTextEdit *results,
                      TWorkingButton *workingButton);
-    void FitControlsToTexts();
-    void MakeRoomForLabels();
+    void FitHeaderToTexts();
+    void FitPageToTexts(QWidget &page);
+    void MakeRoomForLabels(QWidget &page);
 
     std::unique_ptr<Ui::TMainWindow> Form;
+    std::vector<const QWidget *> FittedPages;
 };
