@@ -4,6 +4,13 @@
 //   StartupFloor            in the default font
 //   StartupFloor --faces    in the faces and sizes that the program draws with here, named directly: what drawing
 //                           those texts costs the toolkit, with no look-up of the Windows faces that the form names
+//   StartupFloor --language ru [--faces]
+//                           its texts in another language, read from the program's catalog as the program reads them:
+//                           what drawing that language's texts costs the toolkit
+#include "language/Catalog.h"
+#include "language/CatalogSources.h"
+#include "language/LanguageChoice.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -132,9 +139,8 @@ const Control Controls[] = {
     {Kind::Button, 2, {616, 230, 81, 23}, "Show working"},
 };
 
-QWidget *Create(const Control &control, QWidget *parent)
+QWidget *Create(const Control &control, const QString &text, QWidget *parent)
 {
-    const QString text = QString::fromUtf8(control.Text);
     switch (control.Type) {
     case Kind::Label:
         return new QLabel(text, parent);
@@ -207,7 +213,14 @@ QFont FaceOf(Look look, const QFont &window)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    const bool faces = QApplication::arguments().contains(QStringLiteral("--faces"));
+    const QStringList arguments = QApplication::arguments();
+    const bool faces = arguments.contains(QStringLiteral("--faces"));
+    const qsizetype languageAt = arguments.indexOf(QStringLiteral("--language"));
+    const Language language =
+        languageAt < 0 ? Language::English
+                       : LanguageOfCode(arguments.value(languageAt + 1).toStdString()).value_or(Language::English);
+    const Catalog catalog = language == Language::English ? Catalog() : Catalog::Read(language, CatalogSource(language));
+    const auto spoken = [&catalog](const char *text) { return QString::fromStdString(catalog.Translate(text)); };
     QWidget window;
     window.setWindowTitle(QStringLiteral("Start-up floor"));
     window.setFixedSize(711, 559);
@@ -219,10 +232,10 @@ int main(int argc, char *argv[])
     QWidget *pages[std::size(Pages)];
     for (std::size_t page = 0; page < std::size(Pages); ++page) {
         pages[page] = new QWidget;
-        tabs->addTab(pages[page], QString::fromUtf8(Pages[page]));
+        tabs->addTab(pages[page], spoken(Pages[page]));
     }
     for (const Control &control : Controls) {
-        QWidget *widget = Create(control, control.Page < 0 ? &window : pages[control.Page]);
+        QWidget *widget = Create(control, spoken(control.Text), control.Page < 0 ? &window : pages[control.Page]);
         widget->setGeometry(control.Geometry);
         if (faces && control.Face != Look::Plain)
             widget->setFont(FaceOf(control.Face, window.font()));

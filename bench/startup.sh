@@ -18,6 +18,8 @@
 # A benchmark, not a test: it fails only when it cannot measure.
 #   bench/startup.sh [launches [counted]]     15 timed launches and 3 counted ones of each by default
 #   STARTUP_PROGRAM=path bench/startup.sh     measures another build of the program against the floor
+#   STARTUP_LANGUAGE=ru bench/startup.sh      the program and the floor in another language (--language), in the same
+#                                             environment: the floor then shows the language's texts
 set -euo pipefail
 [ -n "${STARTUP_PROGRAM:-}" ] && STARTUP_PROGRAM=$(realpath "$STARTUP_PROGRAM")
 cd "$(dirname "$0")/.."
@@ -25,8 +27,9 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" = --inside ]; then
     # On the X server, inside the D-Bus session; what anything says on stderr goes to the log.
     shift
-    launches=$1 counted=$2 work=$3 program=$4
-    floor=build/release/bench/StartupFloor
+    launches=$1 counted=$2 work=$3 language=$4
+    shift 4 # the program and its arguments
+    floor=(build/release/bench/StartupFloor ${language:+--language "$language"})
     probe=build/release/bench/StartupProbe
     field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
     # A launch that fails (one in hundreds did, on a busy machine) is run once more; the report tells why.
@@ -51,18 +54,18 @@ if [ "${1:-}" = --inside ]; then
         sed -n 's/^summary: //p' "$work/callgrind.$pid" >>"$work/$1.instr"
     }
     # One launch of each first, unrecorded, so that all start with the files in the page cache.
-    watch -- "$floor" >/dev/null
-    watch -- "$program" >/dev/null
+    watch -- "${floor[@]}" >/dev/null
+    watch -- "$@" >/dev/null
     # Alternating the order, so that a drift of the machine weighs on all alike.
     for ((i = 0; i < launches; i++)); do
         if ((i % 2 == 0)); then
-            launch floor "$floor" && launch faces "$floor" --faces && launch program "$program"
+            launch floor "${floor[@]}" && launch faces "${floor[@]}" --faces && launch program "$@"
         else
-            launch program "$program" && launch faces "$floor" --faces && launch floor "$floor"
+            launch program "$@" && launch faces "${floor[@]}" --faces && launch floor "${floor[@]}"
         fi
     done
     for ((i = 0; i < counted; i++)); do
-        count floor "$floor" && count faces "$floor" --faces && count program "$program"
+        count floor "${floor[@]}" && count faces "${floor[@]}" --faces && count program "$@"
     done
     exit 0
 fi
@@ -79,7 +82,8 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 # The same environment for all: a fresh runtime folder, the X platform, and no desktop's settings.
 if ! XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-    dbus-run-session -- bench/startup.sh --inside "$launches" "$counted" "$work" "$program" 2>>"$work/stderr.log"; then
+    dbus-run-session -- bench/startup.sh --inside "$launches" "$counted" "$work" "${STARTUP_LANGUAGE:-}" "$program" \
+    ${STARTUP_LANGUAGE:+--language "$STARTUP_LANGUAGE"} 2>>"$work/stderr.log"; then
     echo "startup.sh: the measurement failed; what the programs said:" >&2
     cat "$work/stderr.log" >&2
     exit 1
@@ -96,7 +100,7 @@ row() { # label key scale digits
     awk -v label="$1" -v f="$floor" -v g="$faces" -v p="$program" -v s="$3" -v d="$4" \
         'BEGIN { printf "%-28s %10.*f %10.*f %10.*f %8.3f %8.3f\n", label, d, f / s, d, g / s, d, p / s, p / f, p / g }'
 }
-echo "Start-up of $program against the floor window, medians"
+echo "Start-up of $program${STARTUP_LANGUAGE:+ --language $STARTUP_LANGUAGE} against the floor window, medians"
 echo "($launches timed launches and $counted counted under valgrind of each, in turn, on Xvfb 1024x768x24)"
 printf '%-28s %10s %10s %10s %8s %8s\n' "" floor faces program /floor /faces
 row "mapped (ms)" mapped_ms 1 1
