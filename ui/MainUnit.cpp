@@ -3,7 +3,7 @@
 #include "ui/BattlePage.h"
 #include "ui/DropDownList.h"
 #include "ui/MessageBox.h"
-#include "ui_MainUnit.h"
+#include "ui/ui_MainUnit.h"
 
 #include "language/CatalogTranslator.h"
 #include "rules/Damage.h"
@@ -60,7 +60,7 @@ int TextRoom(const QPushButton &button)
 TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_unique<Ui::TMainWindow>())
 {
     // The form names the Windows faces. Where they are missing (Linux, Wine) Liberation Sans and Serif have their
-    // metrics closest, where DejaVu Sans would clip; Linux's fontconfig finds Liberation Serif for Times New Roman.
+    // metrics closest, where DejaVu Sans would clip. The Linux build names them in the form itself (ui/CMakeLists.txt).
 #ifdef Q_OS_WIN
     // Windows has MS Sans Serif as a bitmap face only, whose size Qt picks by its cell height: 8 points come out as
     // 10 and every label overruns. Asked for outline faces, the window gets its TrueType twin, the face of Windows'
@@ -68,8 +68,6 @@ TMainWindow::TMainWindow(QWidget *parent) : QWidget(parent), Form(std::make_uniq
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")});
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-#else
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 #endif
     Form->setupUi(this);
 #ifdef Q_OS_WIN
