@@ -53,22 +53,24 @@ SOUND = '''
 '''
 
 
+def write_tree(root, files):
+    """Writes each of files, a path under root to its text, its common indentation taken off."""
+    for name, text in files.items():
+        path = pathlib.Path(root, name)
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(textwrap.dedent(text), encoding='utf-8')
+
+
 def faults(catalog_text, sources=SOURCES):
     with tempfile.TemporaryDirectory() as root:
-        for name, text in {**sources, 'translations/ru.po': catalog_text}.items():
-            path = pathlib.Path(root, name)
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(textwrap.dedent(text), encoding='utf-8')
+        write_tree(root, {**sources, 'translations/ru.po': catalog_text})
         return catalog.faults(pathlib.Path(root))
 
 
 class CatalogCases(unittest.TestCase):
     def test_texts_of_the_sources(self):
         with tempfile.TemporaryDirectory() as root:
-            for name, text in SOURCES.items():
-                path = pathlib.Path(root, name)
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_text(textwrap.dedent(text), encoding='utf-8')
+            write_tree(root, SOURCES)
             self.assertEqual(catalog.program_texts(pathlib.Path(root)),
                              ['Please select the spell.', '%1 HP', 'Strike: %1 to %2 damage, killing %3.',
                               'Calculate', 'Tom & Jerry', "'%1' is not a command"])
@@ -94,10 +96,7 @@ class CatalogCases(unittest.TestCase):
             ''',
         }
         with tempfile.TemporaryDirectory() as root:
-            for name, text in page.items():
-                path = pathlib.Path(root, name)
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_text(textwrap.dedent(text), encoding='utf-8')
+            write_tree(root, page)
             self.assertEqual(catalog.program_texts(pathlib.Path(root)),
                              ['Korvath Calculator', 'This mode allows you to calculate.', 'Fire Magic:',
                               'Information', 'About & version', 'Your stack', 'lucky', 'Version %1', "It's %1"])
@@ -140,28 +139,22 @@ class CatalogCases(unittest.TestCase):
 
     def test_update_keeps_translations_and_adds_new_texts(self):
         with tempfile.TemporaryDirectory() as root:
-            for name, text in {**SOURCES, 'translations/ru.po': SOUND.replace(
-                    'msgid "Calculate"\n    msgstr "Рассчитать"\n', 'msgid "Gone"\n    msgstr "Ушло"\n')}.items():
-                path = pathlib.Path(root, name)
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_text(textwrap.dedent(text), encoding='utf-8')
+            write_tree(root, {**SOURCES, 'translations/ru.po': SOUND.replace(
+                    'msgid "Calculate"\n    msgstr "Рассчитать"\n', 'msgid "Gone"\n    msgstr "Ушло"\n')})
             catalog.update(pathlib.Path(root))
             self.assertEqual(catalog.faults(pathlib.Path(root)), ['translations/ru.po: leaves "Calculate" untranslated'])
             self.assertIn('msgstr "Удар: убито %3, урон от %1 до %2."',
                           pathlib.Path(root, 'translations/ru.po').read_text(encoding='utf-8'))
 
-
     def test_page_catalog_leaves_out_the_terminals_texts(self):
         with tempfile.TemporaryDirectory() as root:
-            for name, text in {**SOURCES, 'translations/ru.po': SOUND}.items():
-                path = pathlib.Path(root, name)
-                path.parent.mkdir(parents=True, exist_ok=True)
-                path.write_text(textwrap.dedent(text), encoding='utf-8')
+            write_tree(root, {**SOURCES, 'translations/ru.po': SOUND})
             target = pathlib.Path(root, 'page.po')
             catalog.write_page_catalog(pathlib.Path(root, 'translations/ru.po'), target, pathlib.Path(root))
             kept = [entry[1] for entry in catalog.read_catalog(target)[1]]
             self.assertEqual(kept, ['Please select the spell.', '%1 HP', 'Strike: %1 to %2 damage, killing %3.',
                                     'Calculate', 'Tom & Jerry'])
+
 
 if __name__ == '__main__':
     unittest.main()
