@@ -143,8 +143,7 @@ def quote_po(text):
 
 
 def unquote_po(line):
-    body = line[line.index('"') + 1:line.rindex('"')]
-    return re.sub(r'\\(.)', lambda m: {'n': '\n', 't': '\t'}.get(m.group(1), m.group(1)), body)
+    return unescape_cpp(line[line.index('"') + 1:line.rindex('"')])
 
 
 def read_catalog(path):
@@ -231,9 +230,8 @@ def faults(root=ROOT):
                 found.append(f'{name}: "{msgid}" is no longer a text of the program')
             elif msgstr and sorted(PLACEHOLDER.findall(msgstr)) != sorted(PLACEHOLDER.findall(msgid)):
                 found.append(f'{name}: "{msgid}" is translated with other placeholders: "{msgstr}"')
-            elif msgstr and missing_numbers(msgid, msgstr):
-                found.append(f'{name}: "{msgid}" is translated without its {", ".join(missing_numbers(msgid, msgstr))}: '
-                             f'"{msgstr}"')
+            elif msgstr and (missing := missing_numbers(msgid, msgstr)):
+                found.append(f'{name}: "{msgid}" is translated without its {", ".join(missing)}: "{msgstr}"')
         for text in texts:
             if text not in translated:
                 found.append(f'{name}: misses "{text}"')
