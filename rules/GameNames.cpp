@@ -3,6 +3,7 @@
 #include "rules/Utf8.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -82,9 +83,7 @@ std::string Folded(std::string_view text)
 std::string_view NameIn(Language language, std::string_view english)
 {
     const GameName *name = FindName([english](const GameName &row) { return row.English == english; });
-    if (name == nullptr || name->In(language).empty())
-        return english;
-    return name->In(language);
+    return name == nullptr ? english : name->In(language);
 }
 
 bool IsGameName(std::string_view english)
@@ -103,6 +102,16 @@ std::string_view EnglishNameOf(Language language, std::string_view text)
     if (name == nullptr)
         name = FindName([&](const GameName &row) { return IsAlsoName(row, language, folded); });
     return name == nullptr ? std::string_view{} : name->English;
+}
+
+std::vector<std::string_view> AlsoNames(const GameName &name, Language language)
+{
+    std::vector<std::string_view> names;
+    AnyAlso(name.AlsoIn(language), [&names](std::string_view also) {
+        names.push_back(also);
+        return false;
+    });
+    return names;
 }
 
 bool IsAlsoName(const GameName &name, Language language, std::string_view folded)

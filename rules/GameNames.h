@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// One name of the game in every language, and in each the names that other editions or translations in wide use
 /// give it, separated by "|": they find it too, but are not shown.
@@ -59,6 +60,9 @@ std::string_view EnglishNameOf(Language language, std::string_view name);
 /// Whether text lies anywhere within the name in language, in its English or in another edition's name, in any
 /// case: "архан" holds in Archangel for a Russian player.
 bool NameHolds(const GameName &name, Language language, std::string_view text);
+
+/// Each of the names other editions give the name in language, as its Also column lists them.
+std::vector<std::string_view> AlsoNames(const GameName &name, Language language);
 
 /// Whether folded, a text as Folded gives it, is one of the names other editions give the name in language.
 bool IsAlsoName(const GameName &name, Language language, std::string_view folded);

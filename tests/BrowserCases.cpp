@@ -387,19 +387,14 @@ std::string Names()
     for (std::size_t index = 1; index < LanguageCount; ++index) {
         const auto language = static_cast<Language>(index);
         std::vector<std::pair<std::string_view, std::string_view>> shown;
-        std::vector<std::pair<std::string, std::string_view>> others;
+        std::vector<std::pair<std::string_view, std::string_view>> others;
         for (const std::span<const GameName> table : NameTables())
             for (const GameName &name : table)
                 shown.emplace_back(name.English, NameIn(language, name.English));
         for (const GameName &name : CreatureNameTable())
-            for (std::string_view also = name.AlsoIn(language); !also.empty();) {
-                const std::size_t bar = std::min(also.find('|'), also.size());
-                std::string other(also.substr(0, bar));
-                other.erase(0, other.find_first_not_of(' '));
-                other.erase(other.find_last_not_of(' ') + 1);
+            for (const std::string_view other : AlsoNames(name, language)) {
                 const CreatureRow *found = FindCreature(other, language);
                 others.emplace_back(other, found != nullptr ? found->Name : "");
-                also.remove_prefix(std::min(bar + 1, also.size()));
             }
         const auto pair = [](const auto &row) { return "[" + Text(row.first) + ", " + Text(row.second) + "]"; };
         languages.emplace_back(LanguageCodes[index],

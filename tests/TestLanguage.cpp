@@ -217,6 +217,19 @@ TEST(GameNames, CreaturesByTheirNames)
     EXPECT_EQ(demons, (std::vector<const CreatureRow *>{FindCreature("Demon"), FindCreature("Troll")}));
 }
 
+// Other editions' names are taken apart at each "|", without the blanks about it; English has none.
+TEST(GameNames, OtherEditionsNames)
+{
+    const GameName &archer = CreatureNameTable()[2];
+    ASSERT_EQ(archer.English, "Archer");
+    EXPECT_EQ(AlsoNames(archer, Language::Russian), (std::vector<std::string_view>{"Лучник", "Стрелок"}));
+    EXPECT_EQ(AlsoNames(archer, Language::German), (std::vector<std::string_view>{}));
+    EXPECT_EQ(AlsoNames(archer, Language::English), (std::vector<std::string_view>{}));
+    const GameName &neutral = TownNameTable().back();
+    EXPECT_EQ(AlsoNames(neutral, Language::Polish),
+              (std::vector<std::string_view>{"Neutralny", "Jednostki neutralne", "Neutralne miasto"}));
+}
+
 TEST(GameNames, PartsOfNames)
 {
     const auto names = [](std::string_view text, Language language) {
