@@ -35,8 +35,8 @@ bench_packages=("${build_packages[@]}" libbenchmark-dev "${browser_packages[@]}"
 package_packages=("${build_packages[@]}" libbenchmark-dev dpkg-dev file)
 # man-db brings man, lexgrog and groff, which check the manual page. MinGW's windres and preprocessor compile the
 # Windows version record, to check it. The fuzz targets build with clang and its libFuzzer and sanitizer runtimes.
-# Python checks the documents' links against the files that git lists.
-test_packages=("${bench_packages[@]}" googletest g++-aarch64-linux-gnu qemu-user man-db
+# Python checks the documents' links against the files that git lists. valgrind counts the calculations' instructions.
+test_packages=("${bench_packages[@]}" valgrind googletest g++-aarch64-linux-gnu qemu-user man-db
     binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 clang libclang-rt-14-dev python3 git)
 # Qt for Windows is built from Debian's source of the Qt installed here (apt-get source, which dpkg-dev unpacks;
 # its build runs Perl) with MinGW-w64 in its POSIX-threads flavour, which also builds the program and GoogleTest;
@@ -70,9 +70,12 @@ test() {
     # by the pinned packages that npm ci installs.
     npm ci --no-audit --no-fund
     cmake --workflow --preset web
-    # The package is checked from its file, without installing it.
+    # The package is checked from its file, without installing it; its optimised build's calculations are counted
+    # against their budgets of instructions.
     package
     scripts/check-package.sh build/package/*.deb
+    cmake --build --preset release --target InstructionCount
+    bench/instruction-budget.sh build/release/bench/InstructionCount
     # The Windows program, its tests, installer and zip under Wine.
     windows
     scripts/install-packages.sh "${wine_packages[@]}"

@@ -1,9 +1,6 @@
 // Times each calculation on a request that takes its longest path, and the extended type's operations.
-#include "rules/Battle.h"
-#include "rules/Damage.h"
+#include "bench/RuleRequests.h"
 #include "rules/Extended.h"
-#include "rules/SkillEffect.h"
-#include "rules/SpellEffect.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,14 +8,7 @@ namespace {
 
 void SpellEffect(benchmark::State &state)
 {
-    const SpellEffectRequest request{.Spell = "Frost Ring",
-                                     .Water = "Expert",
-                                     .Sorcery = "Expert",
-                                     .WaterOrb = true,
-                                     .SpellSpec = true,
-                                     .SpellSpecTargetLevel = 7,
-                                     .HeroLevel = 40,
-                                     .HeroSP = 30};
+    const SpellEffectRequest request = LongestSpell();
     for (auto _ : state)
         benchmark::DoNotOptimize(CalculateSpellEffect(request));
 }
@@ -26,7 +16,7 @@ BENCHMARK(SpellEffect);
 
 void SkillEffect(benchmark::State &state)
 {
-    const SkillEffectRequest request{.SkillHeroLvl = 82, .SkillName = "Resistance", .SkLevel = "Expert"};
+    const SkillEffectRequest request = LongestSkill();
     for (auto _ : state)
         benchmark::DoNotOptimize(CalculateSkillEffect(request));
 }
@@ -34,29 +24,16 @@ BENCHMARK(SkillEffect);
 
 void Damage(benchmark::State &state)
 {
-    const DamageRequest request{.Attack = 9, .MinDmg = 3, .MaxDmg = 7, .Qty = 3415, .Defense = 30, .HP = 13};
+    const DamageRequest request = LongestDamage();
     for (auto _ : state)
         benchmark::DoNotOptimize(CalculateDamage(request));
 }
 BENCHMARK(Damage);
 
-// The battle rule beside the Damage page's: a strike on its longest path (hero, specialist, spells, an answer and a
-// second strike), and a spell strike through every reduction of its target.
+// The battle rule beside the Damage page's.
 void BattleStrike(benchmark::State &state)
 {
-    BattleRequest request;
-    request.AttCreature = "Crusader";
-    request.AttQty = 120;
-    request.AttHeroAttack = 12;
-    request.AttOffense = "Expert";
-    request.AttSpecialty = "Offense";
-    request.AttHeroLevel = 20;
-    request.AttBloodlust = "Expert";
-    request.DefCreature = "Swordsman";
-    request.DefQty = 300;
-    request.DefArmorer = "Advanced";
-    request.DefStoneSkin = "Expert";
-    request.DefShield = "Basic";
+    const BattleRequest request = LongestStrike();
     for (auto _ : state)
         benchmark::DoNotOptimize(CalculateBattle(request));
 }
@@ -64,13 +41,7 @@ BENCHMARK(BattleStrike);
 
 void BattleSpellStrike(benchmark::State &state)
 {
-    BattleRequest request;
-    request.Strike = "Spell";
-    request.Spell = "Lightning Bolt";
-    request.SpellDamage = 600;
-    request.DefCreature = "Iron Golem";
-    request.DefQty = 40;
-    request.DefProtection = "Expert";
+    const BattleRequest request = LongestSpellStrike();
     for (auto _ : state)
         benchmark::DoNotOptimize(CalculateBattle(request));
 }

@@ -68,16 +68,32 @@ bool StartsSection(std::string_view line, std::string_view section)
     return rest.starts_with(": ") || rest.starts_with(" (");
 }
 
-// "23 to 28 damage, 25 on average, killing 0 to 0 enemy creatures, 0 on average." holds the least, the greatest and
-// the average of damage, then of kills; "625 damage, killing 2 enemy creatures." one damage and its kills. Either
-// appends the least, average and greatest damage, then the kills likewise.
+// "23 to 28 damage, 25 on average, killing 1 to 3 enemy creatures, 2 on average." holds the least, the greatest and
+// the average of damage, then of kills; "23 to 28 damage, 25 on average, killing 2 enemy creatures." one number of
+// kills; "625 damage, killing 2 enemy creatures." one damage and its kills; "23 to 28 damage, 25 on average." and
+// "625 damage." damage alone. Each appends the least, average and greatest damage, then the kills likewise, empty
+// where the line has none.
 void AppendSection(std::string_view line, std::string &row)
 {
     std::vector<std::string_view> numbers;
     WholeNumbers(line.substr(line.find(": ") + 2), numbers);
-    if (numbers.size() == 2)
+    const std::string_view none;
+    switch (numbers.size()) {
+    case 1:
+        numbers = {numbers[0], numbers[0], numbers[0], none, none, none};
+        break;
+    case 2:
         numbers = {numbers[0], numbers[0], numbers[0], numbers[1], numbers[1], numbers[1]};
-    if (numbers.size() != 6) {
+        break;
+    case 3:
+        numbers = {numbers[0], numbers[1], numbers[2], none, none, none};
+        break;
+    case 4:
+        numbers = {numbers[0], numbers[1], numbers[2], numbers[3], numbers[3], numbers[3]};
+        break;
+    case 6:
+        break;
+    default:
         row.append(6, ',');
         return;
     }

@@ -3,6 +3,7 @@
 #include "rules/GameNames.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -56,18 +57,52 @@ std::vector<int> Placeholders(std::string_view text)
     return slots;
 }
 
+namespace {
+
+// The placeholder of a text with plural forms whose number chooses its form: the last one before the first place
+// where the English singular and plural differ, or the last one where they do not differ; 0 where there is none.
+int CountSlot(std::string_view one, std::string_view other)
+{
+    const auto differ = std::mismatch(one.begin(), one.end(), other.begin(), other.end());
+    const auto end = static_cast<std::size_t>(differ.first - one.begin());
+    int slot = 0;
+    for (std::size_t at = 0; at + 1 < end; ++at) {
+        if (IsPlaceholder(one, at))
+            slot = one[++at] - '0';
+    }
+    return slot;
+}
+
+} // namespace
+
 Catalog Catalog::Read(Language language, std::string_view po)
 {
     Catalog catalog;
     catalog.Language_ = language;
-    std::string id, translation, *field = nullptr;
+    std::string id, plural;
+    std::vector<std::string> forms; // msgstr, or msgstr[0], msgstr[1]...
+    std::string *field = nullptr;
     // A fuzzy flag stands in the comments before its entry's msgid.
     bool fuzzy = false, nextFuzzy = false;
     const auto keep = [&] {
-        if (!id.empty() && !translation.empty() && !fuzzy)
-            catalog.Texts.insert_or_assign(id, translation);
+        const bool translated =
+            !forms.empty() && std::none_of(forms.begin(), forms.end(), [](const std::string &f) { return f.empty(); });
+        if (id.empty() && !forms.empty()) {
+            // The header: of its lines, the rule of the plural forms.
+            const std::size_t rule = forms.front().find("Plural-Forms:");
+            if (rule != std::string::npos)
+                catalog.Plurals = PluralForms::Read(std::string_view(forms.front()).substr(rule));
+        } else if (!id.empty() && translated && !fuzzy) {
+            auto translation = std::make_shared<Translation>(Translation{std::move(forms), 0});
+            if (!plural.empty()) {
+                translation->CountSlot = CountSlot(id, plural);
+                catalog.Texts.insert_or_assign(plural, translation);
+            }
+            catalog.Texts.insert_or_assign(id, std::move(translation));
+        }
         id.clear();
-        translation.clear();
+        plural.clear();
+        forms.clear();
         fuzzy = std::exchange(nextFuzzy, false);
         field = nullptr;
     };
@@ -78,8 +113,12 @@ Catalog Catalog::Read(Language language, std::string_view po)
         if (line.starts_with("msgid ")) {
             keep();
             field = &id;
-        } else if (line.starts_with("msgstr ")) {
-            field = &translation;
+        } else if (line.starts_with("msgid_plural ")) {
+            field = &plural;
+        } else if (line.starts_with("msgstr ") || line.starts_with("msgstr[")) {
+            // The forms stand in order; each is read whole before the next begins.
+            forms.emplace_back();
+            field = &forms.back();
         } else if (line.starts_with("msgctxt ")) {
             keep();
             field = nullptr;
@@ -97,7 +136,7 @@ Catalog Catalog::Read(Language language, std::string_view po)
 
     // The pieces are views of the texts, which the map's nodes keep in place.
     for (const auto &[english, translated] : catalog.Texts) {
-        Pattern pattern{{}, {}, &translated, 0};
+        Pattern pattern{{}, {}, translated.get(), 0};
         std::size_t piece = 0;
         for (std::size_t at = 0; at < english.size(); ++at) {
             if (IsPlaceholder(english, at)) {
@@ -123,7 +162,24 @@ Catalog Catalog::Read(Language language, std::string_view po)
 std::string_view Catalog::Find(std::string_view english) const
 {
     const auto found = Texts.find(std::string(english));
-    return found == Texts.end() ? english : std::string_view(found->second);
+    return found == Texts.end() ? english : std::string_view(found->second->Forms.front());
+}
+
+const std::string &Catalog::FormFor(const Translation &translation, const std::vector<int> &slots,
+                                    const std::vector<std::string_view> &parts) const
+{
+    if (translation.Forms.size() == 1)
+        return translation.Forms.front();
+    const auto place = std::find(slots.begin(), slots.end(), translation.CountSlot);
+    if (place == slots.end())
+        return translation.Forms.front();
+    const std::string_view count = parts[static_cast<std::size_t>(place - slots.begin())];
+    std::int64_t n = 0;
+    const auto [end, fault] = std::from_chars(count.data(), count.data() + count.size(), n);
+    if (fault != std::errc{} || end != count.data() + count.size())
+        return translation.Forms.front();
+    const auto form = static_cast<std::size_t>(Plurals.FormOf(n));
+    return translation.Forms[std::min(form, translation.Forms.size() - 1)];
 }
 
 namespace {
@@ -192,7 +248,7 @@ std::optional<std::string> Catalog::TranslateWhole(std::string_view line) const
 {
     const auto found = Texts.find(std::string(line));
     if (found != Texts.end())
-        return found->second;
+        return found->second->Forms.front();
     // The rules write the game's names as the English edition prints them.
     if (IsGameName(line))
         return std::string(NameIn(Language_, line));
@@ -209,7 +265,7 @@ std::optional<std::string> Catalog::TranslateWhole(std::string_view line) const
                 wholes.push_back(*std::move(whole));
             }
             std::vector<std::string_view> translatedParts(wholes.begin(), wholes.end());
-            translated = PutIn(*pattern.Translation, pattern.Slots, translatedParts,
+            translated = PutIn(FormFor(*pattern.Translated, pattern.Slots, parts), pattern.Slots, translatedParts,
                                [](std::string_view part) { return std::string(part); });
             return true;
         });
@@ -229,7 +285,7 @@ std::string Catalog::Translate(std::string_view line) const
     for (const Pattern &pattern : Patterns) {
         std::string translated;
         const bool fits = EachReading(pattern.Pieces, line, [&](const std::vector<std::string_view> &parts) {
-            translated = PutIn(*pattern.Translation, pattern.Slots, parts,
+            translated = PutIn(FormFor(*pattern.Translated, pattern.Slots, parts), pattern.Slots, parts,
                                [this](std::string_view part) { return Translate(part); });
             return true;
         });

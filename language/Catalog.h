@@ -2,8 +2,10 @@
 // language's gettext catalog. Lines the rules compose from a text and its numbers are translated whole.
 #pragma once
 
+#include "language/PluralForms.h"
 #include "rules/Language.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,12 +19,14 @@ public:
     Catalog() = default;
 
     /// The texts of a catalog in gettext's form (msgid, msgstr, each as one or more quoted lines). Untranslated and
-    /// fuzzy entries leave their text in English; the header entry is skipped.
+    /// fuzzy entries leave their text in English. A text with plural forms (msgid_plural, msgstr[0] and on) takes
+    /// the form its header's Plural-Forms rule gives for its count: the number put in for the last placeholder
+    /// before the first place where its two English forms differ.
     static Catalog Read(Language language, std::string_view po);
 
     Language Speaks() const { return Language_; }
 
-    /// The text's translation, or the text itself where the catalog has none.
+    /// The text's translation (its first form), or the text itself where the catalog has none.
     std::string_view Find(std::string_view english) const;
 
     /// A line as the program writes it in English, in this language: a text of the catalog whole; or one whose
@@ -31,20 +35,32 @@ public:
     std::string Translate(std::string_view line) const;
 
 private:
+    // A text's translation in each of the language's forms: one, but for a text with plural forms.
+    struct Translation
+    {
+        std::vector<std::string> Forms;
+        int CountSlot = 0; // the placeholder whose number chooses the form, 1 for %1
+    };
+
     struct Pattern
     {
         std::vector<std::string_view> Pieces; // the literal texts between the placeholders, first and last maybe empty
         std::vector<int> Slots;               // the number of each placeholder in turn, 1 for %1
-        const std::string *Translation;
+        const Translation *Translated;
         std::size_t Literal; // the length of the pieces together: the longest pattern that matches is taken
     };
+
+    // The form of the translation for a line whose parts, in the order of slots, are those.
+    const std::string &FormFor(const Translation &translation, const std::vector<int> &slots,
+                               const std::vector<std::string_view> &parts) const;
 
     // The line translated with every part of it a number, a name of the game or itself translated whole; of the
     // ways a pattern can read a line, the first that does so. Nothing where no way does.
     std::optional<std::string> TranslateWhole(std::string_view line) const;
 
     Language Language_ = Language::English;
-    std::unordered_map<std::string, std::string> Texts;
+    PluralForms Plurals;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> Texts; // both English forms share one
     std::vector<Pattern> Patterns;
 };
 

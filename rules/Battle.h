@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rules/CalcOutcome.h"
+#include "rules/Phrase.h"
 #include "rules/Working.h"
 
 #include <array>
@@ -15,7 +16,9 @@
 /// attacking side's fields start with Att, the defending side's with Def. A creature is a name of the creature
 /// table (empty: none chosen); a level is "None", "Basic", "Advanced" or "Expert" (a spell's empty level: not cast).
 /// The creature's own attack, defense, damage and hit points are taken where a figure field is 0; a number there
-/// wins over them, before heroes and spells add theirs. Numbers are brought into their ranges as the fields would.
+/// wins over them, before heroes and spells add theirs. Numbers are brought into their ranges as the fields would,
+/// but for a stack's size of 0, which is a size not given: the enemy's is then big enough to take the whole strike,
+/// and yours strikes as one creature.
 struct BattleRequest
 {
     static constexpr FieldRange QtyRange{1, 9999};
@@ -130,6 +133,13 @@ std::vector<std::string_view> StackSpellNames();
 std::vector<std::string_view> StackSpellLevelNames();
 /// The damage spells a hero may strike with, in the Spell Effect page's order.
 std::vector<std::string_view> DamageSpellNames();
+
+/// The lines that stand where the answer needs a stack's size the request does not give: the enemy's, for the
+/// retaliation and what follows it; yours, for the retaliation's kills and what follows them.
+inline constexpr std::string_view EnemySizeNotGiven =
+    ProgramText("Retaliation: it takes the number of creatures in the enemy stack.");
+inline constexpr std::string_view YourSizeNotGiven =
+    ProgramText("Its kills, and a second strike after it, take the number of creatures in your stack.");
 
 /// A prompt for a missing creature or spell, or an impossible strike (a shot by a creature that cannot shoot);
 /// otherwise the strike's lines, each section a line that starts with its name: "Strike: ", "Death Blow: ",

@@ -1,31 +1,73 @@
-// The game's own arithmetic for a strike's damage, in one place. It keeps the percentages of the rule as
-// single-precision constants (0.05 is 0.0500000007450580597) and works with them at double precision, truncating once
-// at the end: that is what makes 100 Peasants against a hero with Basic Armorer deal 94 (100 × 0.9499999992549419),
-// where the decimal product is 95, and 99 deal 94 too. The attack bonus is the one choice the published examples
-// leave open (2 Nagas 11 points of attack above the defence deal 62 either way): it is held as the Damage page holds
-// it, so that the two pages agree wherever their rules do. The rules' library is built without fusing a product and
-// a sum into one operation, so each step rounds to a double on every CPU.
+// The arithmetic of a strike's damage, in one place: the rule's decimals, multiplied exactly and truncated once,
+// and the one quirk of the game's own arithmetic that its public sources document.
+//
+// Every percentage of the rule, the specialists' shares included, is a whole number of ten-thousandths (0.025,
+// 0.05 × 0.25 = 0.0125), so a strike's damage is a fraction whose product of a few factors fits 128-bit integers:
+// no rounding can drift on any CPU, and a product that comes out whole stays whole (5 Black Dragons at 5 points of
+// defense above their attack deal 200 × 0.875 = 175).
+//
+// The quirk: against a hero with Armorer, a damage that comes out exactly whole loses 1. The mechanics pages give it
+// as the game's ("100 Peasants against Basic Armorer deal 94", where 100 × 0.95 = 95, and 99 deal 94.05 → 94, as
+// usual), for the damage taken "by creatures from a hero with Armorer": the game holds Armorer's percentage a hair
+// above its decimal, so its bracket lies a hair below. Armorer's specialist shares that bracket, so it counts too. No
+// source gives the quirk to any other factor.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
-#include <string_view>
 
-/// A percentage of the rule as the game holds it, with the decimal it stands for.
-struct GameConstant
+/// An unsigned integer of 128 bits, wide enough for the product of a strike's factors and its base.
+__extension__ typedef unsigned __int128 WideUnsigned;
+
+/// A share of the rule in ten-thousandths: 0.025 is 250, 1 is 10000.
+using Share = std::int64_t;
+inline constexpr Share WholeShare = 10000;
+
+/// The share as the decimal it is, with no trailing zeros: 250 is "0.025", 12500 is "1.25", 40000 is "4".
+std::string ShareText(Share share);
+
+/// The multipliers of one strike in the rule's order: the bracket of its bonuses added together, then what each
+/// reduction leaves; and whether Armorer's bracket is among them.
+struct Multipliers
 {
-    float Value;
-    std::string_view Decimal;
+    std::array<Share, 10> Values{};
+    std::size_t Count = 0;
+    bool Armorer = false;
 
-    /// The constant widened to a double, exactly.
-    constexpr double Held() const { return static_cast<double>(Value); }
+    void Add(Share value) { Values[Count++] = value; }
+    const Share *begin() const { return Values.data(); }
+    const Share *end() const { return Values.data() + Count; }
 };
 
-/// "0.05, held as 0.050000000745058060": the decimal and the single-precision value the game holds for it.
-std::string ConstantText(GameConstant constant);
+/// The multipliers' product as a fraction in lowest terms, made once for a strike and applied to any base.
+class Product
+{
+public:
+    explicit Product(const Multipliers &multipliers);
 
-/// 1 + 0.05 × difference, at most 4, held as the Damage page holds its factor: the first bracket of the rule before
-/// the other bonuses are added.
-double AttackBonus(int difference);
+    /// What a base (the creatures' damage rolled) deals: base × the product, truncated; 1 less where Armorer is a
+    /// multiplier and that comes out exactly whole. The base is a whole number, or a half where it is the midpoint
+    /// of two.
+    std::int64_t Damage(std::int64_t base) const { return Deal(base, 1); }
+    std::int64_t HalfDamage(std::int64_t twiceBase) const { return Deal(twiceBase, 2); }
 
-/// constant × times at double precision: a term of the rule such as 0.05 × (attack − defense).
-double Times(GameConstant constant, int times);
+    /// How Damage works out a base: "99 × 0.95 = 94.05 → 94", "100 × 1 × 0.95 = 95".
+    std::string Step(std::int64_t base) const;
+    /// How HalfDamage works out the midpoint of two bases: "(4.375 + 14.875) ÷ 2 = 9.625 → 9".
+    std::string HalfStep(std::int64_t least, std::int64_t greatest) const;
+    /// Where the quirk decided the damage of a base (twice the base for a midpoint): "Armorer: an exact 95 loses 1
+    /// → 94"; otherwise nothing.
+    std::string Quirk(std::int64_t base) const { return QuirkOf(base, 1); }
+    std::string HalfQuirk(std::int64_t twiceBase) const { return QuirkOf(twiceBase, 2); }
+
+private:
+    std::int64_t Deal(std::int64_t numerator, std::int64_t denominator) const;
+    std::string QuirkOf(std::int64_t numerator, std::int64_t denominator) const;
+    // base × the product, exactly, as a decimal: every denominator of the rule is a product of 2s and 5s.
+    std::string Value(std::int64_t numerator, std::int64_t denominator) const;
+
+    Multipliers Factors;
+    WideUnsigned Numerator = 1;
+    WideUnsigned Denominator = 1;
+};

@@ -22,6 +22,13 @@ struct CalcOutcome
 
     static CalcOutcome Ask(std::string prompt) { return {std::move(prompt), {}}; }
     static CalcOutcome Answer(std::vector<std::string> lines) { return {{}, std::move(lines)}; }
+    /// A result of one line, moved in: a braced list would copy it.
+    static CalcOutcome AnswerLine(std::string line)
+    {
+        CalcOutcome outcome;
+        outcome.Lines.push_back(std::move(line));
+        return outcome;
+    }
     bool IsPrompt() const { return !Prompt.empty(); }
 };
 

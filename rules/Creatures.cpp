@@ -303,6 +303,27 @@ std::string_view CreatureName(const CreatureRow &creature, Language language)
     return NamesOf(creature).In(language);
 }
 
+const CreatureRow *CreatureByName(std::string_view english)
+{
+    // The table's rows sorted once, by the length of the name and then the name, so that most comparisons are of
+    // two lengths.
+    const auto before = [](std::string_view a, std::string_view b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    };
+    static const auto index = [&] {
+        std::array<const CreatureRow *, std::size(CreatureTable)> rows{};
+        std::transform(std::begin(CreatureTable), std::end(CreatureTable), rows.begin(),
+                       [](const CreatureRow &row) { return &row; });
+        std::sort(rows.begin(), rows.end(),
+                  [&](const CreatureRow *a, const CreatureRow *b) { return before(a->Name, b->Name); });
+        return rows;
+    }();
+    const auto found =
+        std::lower_bound(index.begin(), index.end(), english,
+                         [&](const CreatureRow *row, std::string_view name) { return before(row->Name, name); });
+    return found != index.end() && (*found)->Name == english ? *found : nullptr;
+}
+
 const CreatureRow *FindCreature(std::string_view name, Language language)
 {
     const std::vector<const CreatureRow *> named = CreaturesNamed(name, language);

@@ -67,6 +67,10 @@ std::string LevelText(const CreatureRow &creature);
 /// The creature's name as the edition in language prints it.
 std::string_view CreatureName(const CreatureRow &creature, Language language);
 
+/// The creature the English edition names so, exactly as the table has it, or none: how the rules find the creature
+/// of a request, without folding any name.
+const CreatureRow *CreatureByName(std::string_view english);
+
 /// The creature of that name, in English or in language (another edition's name too), in any case; none for a name
 /// outside the table. Where an edition gives two creatures the name, the first in the table's order.
 const CreatureRow *FindCreature(std::string_view name, Language language = Language::English);

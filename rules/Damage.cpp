@@ -29,24 +29,15 @@ double StackDamage(std::string_view text, double factor, int damage, int quantit
     return held;
 }
 
-// A step of kills in its two texts: the damage, the hit points and the kills; and for a single hit point, which the
-// text holds, the damage and the kills.
-struct KillTexts
-{
-    std::string_view HitPoints;
-    std::string_view HitPoint;
-};
-
 // The whole part of damage ÷ hit points. Truncating the damage first changes nothing, since the divisor is a
-// whole number, and the integer division is then exact.
-std::string Kills(KillTexts texts, double damage, int hitPoints, Working *working)
+// whole number, and the integer division is then exact. The step's text takes the damage, the hit points and the
+// kills, its form the hit points.
+std::string Kills(const PluralText &text, double damage, int hitPoints, Working *working)
 {
     const std::int64_t whole = static_cast<std::int64_t>(damage);
     const std::int64_t kills = whole / hitPoints;
     Record(working, [=] {
-        if (hitPoints == 1)
-            return Phrase(texts.HitPoint, {std::to_string(whole), std::to_string(kills)});
-        return Phrase(texts.HitPoints, {std::to_string(whole), std::to_string(hitPoints), std::to_string(kills)});
+        return Phrase(text, hitPoints, {std::to_string(whole), std::to_string(hitPoints), std::to_string(kills)});
     });
     return std::to_string(kills);
 }
@@ -57,12 +48,13 @@ std::string DamageLine(std::string_view text, double damage, const std::string &
     return Phrase(text, {RenderWhole(damage), kills});
 }
 
-} // namespace
-
+// 1 + 0.05 × difference worked out in extended precision and held as a double, before the cap at 4.
 double HeldAttackBonus(int difference)
 {
     return (One + Point05 * Extended::FromInteger(difference)).ToDouble();
 }
+
+} // namespace
 
 double AttackDefenseFactor(int attack, int defense, Working *working)
 {
@@ -112,9 +104,10 @@ CalcOutcome CalculateDamage(const DamageRequest &request, Working *working)
     if (minDmg == maxDmg) {
         const double total = StackDamage(ProgramText("Damage: %1 × (%2 × %3) = %4"), factor, minDmg, quantity, working);
         const std::string kills =
-            Kills({ProgramText("Kills: %1 ÷ %2 hit points → %3"), ProgramText("Kills: %1 ÷ 1 hit point → %2")}, total,
+            Kills(ProgramPlural("Kills: %1 ÷ %2 hit point → %3", "Kills: %1 ÷ %2 hit points → %3"), total,
                   hitPoints, working);
-        return CalcOutcome::Answer({DamageLine("The attacking stack will cause %1 damage, killing %2 enemy creatures.", total, kills)});
+        return CalcOutcome::AnswerLine(
+            DamageLine("The attacking stack will cause %1 damage, killing %2 enemy creatures.", total, kills));
     }
     const double low =
         StackDamage(ProgramText("Minimum damage: %1 × (%2 × %3) = %4"), factor, minDmg, quantity, working);
@@ -128,22 +121,24 @@ CalcOutcome CalculateDamage(const DamageRequest &request, Working *working)
                       {Digits(low), Digits(high), HeldValue(half, average) + Truncation(average)});
     });
     const std::string lowKills = Kills(
-        {ProgramText("Minimum kills: %1 ÷ %2 hit points → %3"), ProgramText("Minimum kills: %1 ÷ 1 hit point → %2")}, low,
-        hitPoints, working);
+        ProgramPlural("Minimum kills: %1 ÷ %2 hit point → %3", "Minimum kills: %1 ÷ %2 hit points → %3"),
+        low, hitPoints, working);
     const std::string averageKills = Kills(
-        {ProgramText("Average kills: %1 ÷ %2 hit points → %3"), ProgramText("Average kills: %1 ÷ 1 hit point → %2")},
+        ProgramPlural("Average kills: %1 ÷ %2 hit point → %3", "Average kills: %1 ÷ %2 hit points → %3"),
         average, hitPoints, working);
     const std::string highKills = Kills(
-        {ProgramText("Maximum kills: %1 ÷ %2 hit points → %3"), ProgramText("Maximum kills: %1 ÷ 1 hit point → %2")},
+        ProgramPlural("Maximum kills: %1 ÷ %2 hit point → %3", "Maximum kills: %1 ÷ %2 hit points → %3"),
         high, hitPoints, working);
-    return CalcOutcome::Answer({
-        DamageLine("Minimum damage: the attacking stack will cause %1 damage, killing %2 enemy creatures;", low,
-                   lowKills),
-        "",
-        DamageLine("Average damage: the attacking stack will cause %1 damage, killing %2 enemy creatures;", average,
-                   averageKills),
-        "",
-        DamageLine("Maximum damage: the attacking stack will cause %1 damage, killing %2 enemy creatures.", high,
-                   highKills),
-    });
+    // Moved in one by one: a braced list would copy each line.
+    std::vector<std::string> lines;
+    lines.reserve(5);
+    lines.push_back(DamageLine("Minimum damage: the attacking stack will cause %1 damage, killing %2 enemy creatures;",
+                               low, lowKills));
+    lines.emplace_back();
+    lines.push_back(DamageLine("Average damage: the attacking stack will cause %1 damage, killing %2 enemy creatures;",
+                               average, averageKills));
+    lines.emplace_back();
+    lines.push_back(DamageLine("Maximum damage: the attacking stack will cause %1 damage, killing %2 enemy creatures.",
+                               high, highKills));
+    return CalcOutcome::Answer(std::move(lines));
 }

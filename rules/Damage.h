@@ -28,10 +28,6 @@ struct DamageRequest
 /// empty, average, empty, maximum). A result writes its steps into working when one is given.
 CalcOutcome CalculateDamage(const DamageRequest &request, Working *working = nullptr);
 
-/// 1 + 0.05 × difference worked out in extended precision and held as a double, before the cap at 4: the factor of
-/// an attack above the defence, which the battle rule holds alike.
-double HeldAttackBonus(int difference);
-
 /// 1 + 0.05 per point of attack above defence (at most 4), or 1 − 0.02 per point below (at least 0.3); both are
 /// brought into their ranges first. Writes how it came about into working when one is given.
 double AttackDefenseFactor(int attack, int defense, Working *working = nullptr);

@@ -99,6 +99,6 @@ CalcOutcome CalculateSkillEffect(const SkillEffectRequest &request, Working *wor
     });
     const std::string whole = RenderWhole(value);
     if (estates)
-        return CalcOutcome::Answer({Phrase("Your hero will add %1 gold to your treasury every day.", {whole})});
-    return CalcOutcome::Answer({Phrase("Overall skill effect is %1%.", {whole})});
+        return CalcOutcome::AnswerLine(Phrase("Your hero will add %1 gold to your treasury every day.", {whole}));
+    return CalcOutcome::AnswerLine(Phrase("Overall skill effect is %1%.", {whole}));
 }

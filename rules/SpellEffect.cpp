@@ -244,7 +244,7 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
             return Phrase("Elementals: %1 × %2 spell power = %3",
                           {std::to_string(coefficient), std::to_string(heroSP), std::to_string(elementals)});
         });
-        return CalcOutcome::Answer({Phrase("%1 elementals", {std::to_string(elementals)})});
+        return CalcOutcome::AnswerLine(Phrase("%1 elementals", {std::to_string(elementals)}));
     }
 
     const int base = spell->Coefficient * heroSP + spell->Addends[column];
@@ -255,7 +255,7 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
     });
     // Other-effect spells take none of the three factors: their specialty factor is computed for damage spells only.
     if (spell->Kind == SpellKind::OtherEffect)
-        return CalcOutcome::Answer({Phrase("%1 HP", {std::to_string(base)})});
+        return CalcOutcome::AnswerLine(Phrase("%1 HP", {std::to_string(base)}));
 
     const double sorcery = SorceryFactor(request, working);
     double specialty = 1.0;
@@ -273,5 +273,5 @@ CalcOutcome CalculateSpellEffect(const SpellEffectRequest &request, Working *wor
         return Phrase("Product: %1 × %2 × %3 × %4 = %5", {std::to_string(base), Digits(sorcery), Digits(specialty),
                                                           Digits(orb), HeldValue(product, value) + Truncation(value)});
     });
-    return CalcOutcome::Answer({Phrase("%1 HP", {RenderWhole(value)})});
+    return CalcOutcome::AnswerLine(Phrase("%1 HP", {RenderWhole(value)}));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The program's own English texts, and the catalogs of their translations in translations/.
 
-    scripts/catalog.py texts            lists every text, in the order the sources give them
+    scripts/catalog.py texts            lists every text, in the order the sources give them, both English forms
+                                        of a text with plural forms
     scripts/catalog.py update           adds each new text to every catalog, untranslated, and drops the texts the
                                         program no longer has
     scripts/catalog.py check            fails, naming each fault, where a catalog misses a text or leaves it
@@ -12,7 +13,10 @@
 
 The texts are the window's form (its strings, but for those marked notr), and the string literals that the sources
 give Spoken() (the window's and the terminal's texts), and Phrase(), ProgramText(), Ask(), DamageLine() and
-SectionLine() (the rules' answers, prompts, words and working) as whole arguments; and the web page's texts as its
+SectionLine() (the rules' answers, prompts, words and working) as whole arguments; a text with plural forms, whose
+two literals ProgramPlural() takes, the singular and then the plural, is an entry with msgid_plural and a
+translation for each of its catalog's forms (the count is the number in the last placeholder before the first place
+its two English forms differ); and the web page's texts as its
 markup marks them (the text of an element marked data-text, the values of the attributes that data-texts names, of
 data-side and of data-label, each with its white space run together as a browser shows it) and the string literals
 its scripts give Text().
@@ -26,7 +30,9 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE_FOLDERS = ('rules', 'language', 'ui', 'cli', 'app', 'web')
 # The terminal's own folders: the page shows the rest.
 TERMINAL_FOLDERS = ('cli', 'app')
-CALLS = re.compile(r'\b(?:Spoken|Phrase|ProgramText|Ask|DamageLine|SectionLine)\(')
+CALLS = re.compile(r'\b(?:Spoken|Phrase|ProgramText|ProgramPlural|Ask|DamageLine|SectionLine)\(')
+PLURAL_CALL = 'ProgramPlural('
+PLURAL_FORMS = re.compile(r'nplurals\s*=\s*(\d+)')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 SCRIPT_CALL = re.compile(r"""\bText\('((?:[^'\\\n]|\\.)*)'\)""")
 PLACEHOLDER = re.compile(r'%[1-9]')
@@ -74,11 +80,29 @@ def argument_literals(source, start):
 
 
 def source_texts(path):
+    """The texts of a source: each a string, or the (singular, plural) pair of a text with plural forms."""
     source = path.read_text(encoding='utf-8')
     texts = []
     for call in CALLS.finditer(source):
-        texts += [text for text in argument_literals(source, call.end()) if text]
+        literals = [text for text in argument_literals(source, call.end()) if text]
+        if call.group(0) == PLURAL_CALL and len(literals) == 2:
+            texts.append((literals[0], literals[1]))
+        else:
+            texts += literals
     return texts
+
+
+def english(text):
+    """The singular of a text: the msgid of its entry."""
+    return text[0] if isinstance(text, tuple) else text
+
+
+def count_slot(one, other):
+    """The placeholder whose number chooses a plural's form: the last one before the first place where its English
+    forms differ; None where there is none."""
+    differ = next((i for i, (a, b) in enumerate(zip(one, other)) if a != b), min(len(one), len(other)))
+    slots = PLACEHOLDER.findall(one[:differ])
+    return slots[-1] if slots else None
 
 
 def form_texts(path):
@@ -146,8 +170,20 @@ def unquote_po(line):
     return unescape_cpp(line[line.index('"') + 1:line.rindex('"')])
 
 
+class Entry:
+    """One text of a catalog: its comments, its English (with its plural, for a text with plural forms), its
+    translations (one, or one for each form) and whether it is fuzzy."""
+
+    def __init__(self, comments, msgid, plural=None, msgstrs=None, fuzzy=False):
+        self.comments, self.msgid, self.plural = comments, msgid, plural
+        self.msgstrs, self.fuzzy = msgstrs if msgstrs is not None else [''], fuzzy
+
+    def text(self):
+        return (self.msgid, self.plural) if self.plural is not None else self.msgid
+
+
 def read_catalog(path):
-    """The header's lines, then each entry as (comments, msgid, msgstr, fuzzy), in the file's order."""
+    """The header's lines, then each entry, in the file's order."""
     entries = []
     comments, fields, field = [], {}, None
     header = None
@@ -155,26 +191,29 @@ def read_catalog(path):
     def keep():
         nonlocal comments, fields, field, header
         if 'msgid' in fields:
+            forms = [fields[key] for key in sorted(k for k in fields if k.startswith('msgstr'))]
             if fields['msgid'] == '' and header is None:
-                header = (comments, fields.get('msgstr', ''))
+                header = (comments, forms[0] if forms else '')
             else:
                 fuzzy = any(c.startswith('#,') and 'fuzzy' in c for c in comments)
-                entries.append((comments, fields['msgid'], fields.get('msgstr', ''), fuzzy))
+                entries.append(Entry(comments, fields['msgid'], fields.get('msgid_plural'), forms or [''], fuzzy))
         comments, fields, field = [], {}, None
 
     for line in path.read_text(encoding='utf-8').splitlines():
         stripped = line.strip()
+        keyword = stripped.split(' ', 1)[0]
         if stripped.startswith('#'):
             if 'msgid' in fields:
                 keep()
             comments.append(stripped)
-        elif stripped.startswith('msgid '):
+        elif keyword == 'msgid':
             if 'msgid' in fields:
                 keep()
             field = 'msgid'
             fields[field] = unquote_po(stripped)
-        elif stripped.startswith('msgstr '):
-            field = 'msgstr'
+        elif keyword == 'msgid_plural' or keyword == 'msgstr' or re.fullmatch(r'msgstr\[\d\]', keyword):
+            # msgstr[0] to msgstr[9] sort in their order, and a plain msgstr alone.
+            field = keyword
             fields[field] = unquote_po(stripped)
         elif stripped.startswith('"') and field:
             fields[field] += unquote_po(stripped)
@@ -184,14 +223,26 @@ def read_catalog(path):
     return header, entries
 
 
+def plural_forms(header):
+    """The number of plural forms the header's Plural-Forms gives; 1 where it gives none."""
+    found = PLURAL_FORMS.search(header[1]) if header else None
+    return int(found.group(1)) if found else 1
+
+
 def write_catalog(path, header, entries):
     lines = []
     if header:
         lines += header[0] + ['msgid ""', 'msgstr ""']
         lines += [quote_po(part + '\n') for part in header[1].split('\n') if part]
         lines.append('')
-    for comments, msgid, msgstr, _ in entries:
-        lines += comments + ['msgid ' + quote_po(msgid), 'msgstr ' + quote_po(msgstr), '']
+    for entry in entries:
+        lines += entry.comments + ['msgid ' + quote_po(entry.msgid)]
+        if entry.plural is None:
+            lines.append('msgstr ' + quote_po(entry.msgstrs[0]))
+        else:
+            lines.append('msgid_plural ' + quote_po(entry.plural))
+            lines += [f'msgstr[{i}] ' + quote_po(form) for i, form in enumerate(entry.msgstrs)]
+        lines.append('')
     path.write_text('\n'.join(lines), encoding='utf-8')
 
 
@@ -214,29 +265,52 @@ def missing_numbers(english, translated):
     return missing
 
 
+def text_faults(english_text, translation):
+    """What is wrong with one translated form: other placeholders than the English, or a number left out."""
+    if sorted(PLACEHOLDER.findall(translation)) != sorted(PLACEHOLDER.findall(english_text)):
+        return f'is translated with other placeholders: "{translation}"'
+    if missing := missing_numbers(english_text, translation):
+        return f'is translated without its {", ".join(missing)}: "{translation}"'
+    return None
+
+
 def faults(root=ROOT):
     texts = program_texts(root)
-    known = set(texts)
     found = []
+    seen = {}
+    for text in texts:
+        if isinstance(text, tuple) and count_slot(*text) is None:
+            found.append(f'"{text[0]}" has no placeholder before its forms differ, to count them by')
+        # A catalog finds a text by either English form: no form may be another text's too.
+        for form in text if isinstance(text, tuple) else (text,):
+            if seen.setdefault(form, text) != text:
+                found.append(f'"{form}" is a form of two texts')
+    known = {english(text): text for text in texts}
     for path in catalogs(root):
         name = path.relative_to(root)
-        _, entries = read_catalog(path)
+        header, entries = read_catalog(path)
+        forms = plural_forms(header)
         translated = {}
-        for _, msgid, msgstr, fuzzy in entries:
+        for entry in entries:
+            msgid = entry.msgid
             if msgid in translated:
                 found.append(f'{name}: "{msgid}" is there twice')
-            translated[msgid] = '' if fuzzy else msgstr
-            if msgid not in known:
+            translated[msgid] = not entry.fuzzy and all(entry.msgstrs)
+            if known.get(msgid) != entry.text():
                 found.append(f'{name}: "{msgid}" is no longer a text of the program')
-            elif msgstr and sorted(PLACEHOLDER.findall(msgstr)) != sorted(PLACEHOLDER.findall(msgid)):
-                found.append(f'{name}: "{msgid}" is translated with other placeholders: "{msgstr}"')
-            elif msgstr and (missing := missing_numbers(msgid, msgstr)):
-                found.append(f'{name}: "{msgid}" is translated without its {", ".join(missing)}: "{msgstr}"')
+                continue
+            if entry.plural is not None and len(entry.msgstrs) != forms:
+                found.append(f'{name}: "{msgid}" has {len(entry.msgstrs)} forms, where the catalog has {forms}')
+            for form in entry.msgstrs:
+                fault = text_faults(msgid, form) if form else None
+                if fault:
+                    found.append(f'{name}: "{msgid}" {fault}')
         for text in texts:
-            if text not in translated:
-                found.append(f'{name}: misses "{text}"')
-            elif not translated[text]:
-                found.append(f'{name}: leaves "{text}" untranslated')
+            msgid = english(text)
+            if msgid not in translated:
+                found.append(f'{name}: misses "{msgid}"')
+            elif not translated[msgid]:
+                found.append(f'{name}: leaves "{msgid}" untranslated')
     return found
 
 
@@ -244,14 +318,20 @@ def update(root=ROOT):
     texts = program_texts(root)
     for path in catalogs(root):
         header, entries = read_catalog(path)
-        by_id = {entry[1]: entry for entry in entries}
-        write_catalog(path, header, [by_id.get(text, ([], text, '', False)) for text in texts])
+        by_text = {entry.text(): entry for entry in entries}
+        forms = plural_forms(header)
+
+        def new(text):
+            if isinstance(text, tuple):
+                return Entry([], text[0], text[1], [''] * forms)
+            return Entry([], text)
+        write_catalog(path, header, [by_text.get(text) or new(text) for text in texts])
 
 
 def write_page_catalog(source, target, root=ROOT):
     shown = set(program_texts(root, [folder for folder in SOURCE_FOLDERS if folder not in TERMINAL_FOLDERS]))
     header, entries = read_catalog(source)
-    write_catalog(target, header, [entry for entry in entries if entry[1] in shown])
+    write_catalog(target, header, [entry for entry in entries if entry.text() in shown])
 
 
 def main(arguments):
@@ -259,7 +339,8 @@ def main(arguments):
     root = pathlib.Path(arguments[2]) if len(arguments) > 2 else ROOT
     if command == 'texts':
         for text in program_texts(root):
-            print(text)
+            for form in text if isinstance(text, tuple) else (text,):
+                print(form)
     elif command == 'update':
         update(root)
     elif command == 'page' and len(arguments) == 4:

@@ -342,13 +342,24 @@ const BattlePageCase BattlePageCases[] = {
       .DefHeroLevel = 100}},
 };
 
-// As the page shows it: the prompt, or the lines and their working.
+// The request the page hands the rules: a creature typed in any case is chosen, and so named as the table has it.
+BattleRequest Chosen(BattleRequest request)
+{
+    for (std::string BattleRequest::*creature : {&BattleRequest::AttCreature, &BattleRequest::DefCreature}) {
+        if (const CreatureRow *row = FindCreature(request.*creature))
+            request.*creature = std::string(row->Name);
+    }
+    return request;
+}
+
+// As the page shows it, from the controls as typed: the prompt, or the lines and their working.
 std::string Battle(const BattlePageCase &row)
 {
+    const BattleRequest chosen = Chosen(row.Request);
     return Object({{"name", Text(row.Name)},
                    {"controls", Controls(row.Request)},
-                   {"expected", Text(Describe(CalculateBattle(row.Request)))},
-                   {"working", WorkingOf(row.Request)}});
+                   {"expected", Text(Describe(CalculateBattle(chosen)))},
+                   {"working", WorkingOf(chosen)}});
 }
 
 std::string Leaving(const FieldLeavingCase &row)

@@ -1,6 +1,5 @@
 #include "rules/Battle.h"
 #include "rules/Creatures.h"
-#include "rules/Damage.h"
 
 #include "tests/Describe.h"
 
@@ -28,8 +27,8 @@ std::string FirstLine(const CalcOutcome &outcome)
     return outcome.IsPrompt() ? "prompt: " + outcome.Prompt : outcome.Lines.front();
 }
 
-// The mechanics pages' own cases. 0.05 held in single precision makes Basic Armorer's 0.95 a little less, and 100
-// Peasants deal 94.
+// The mechanics pages' own cases. Against a hero with Armorer a damage that comes out whole loses 1: 100 Peasants
+// deal 94, where 100 × 0.95 = 95; 99 deal 94.05, so 94 as well.
 TEST(Battle, PublishedExamples)
 {
     EXPECT_EQ(FirstLine(CalculateBattle(Strike("Naga", 2, "Pikeman", 20))),
@@ -38,6 +37,86 @@ TEST(Battle, PublishedExamples)
         BattleRequest request = Strike("Peasant", peasants, "Peasant");
         request.DefArmorer = "Basic";
         EXPECT_EQ(FirstLine(CalculateBattle(request)), "Strike: 94 damage, killing 94 enemy creatures.") << peasants;
+    }
+}
+
+// Everywhere else a product that comes out whole keeps its whole number: a case for each factor of the rule, worked
+// by hand.
+TEST(Battle, WholeProductsStayWhole)
+{
+    const struct
+    {
+        const char *Factor;
+        BattleRequest Request;
+        std::function<void(BattleRequest &)> Change;
+        const char *Expected;
+    } rows[] = {
+        {"attack above defense: 100 × 1.15", Strike("Archangel", 2, "Archangel"),
+         [](BattleRequest &r) { r.AttHeroAttack = 3; }, "Strike: 115 damage, killing 0 enemy creatures."},
+        {"defense above attack: 200 × 0.875 to 250 × 0.875", Strike("Black Dragon", 5, "Archangel"),
+         [](BattleRequest &) {}, "Strike: 175 to 218 damage, 196 on average, killing 0 enemy creatures."},
+        {"Expert Shield: 500 × 0.7", Strike("Archangel", 10, "Archangel"),
+         [](BattleRequest &r) { r.DefShield = "Expert"; }, "Strike: 350 damage, killing 1 enemy creature."},
+        {"Basic Shield: 100 × 0.85", Strike("Archangel", 2, "Archangel"),
+         [](BattleRequest &r) { r.DefShield = "Basic"; }, "Strike: 85 damage, killing 0 enemy creatures."},
+        {"Basic Air Shield: 40 × 0.75", Strike("Titan", 1, "Titan"),
+         [](BattleRequest &r) {
+             r.Strike = "Ranged";
+             r.AttMinDmg = r.AttMaxDmg = 40;
+             r.DefAirShield = "Basic";
+         },
+         "Strike: 30 damage, killing 0 enemy creatures."},
+        {"Advanced Offense: 100 × 1.2", Strike("Archangel", 2, "Archangel"),
+         [](BattleRequest &r) { r.AttOffense = "Advanced"; }, "Strike: 120 damage, killing 0 enemy creatures."},
+        {"Expert Offense and its specialist: 100 × (1 + 0.3 + 0.015 × 10)", Strike("Archangel", 2, "Archangel"),
+         [](BattleRequest &r) {
+             r.AttOffense = "Expert";
+             r.AttSpecialty = "Offense";
+             r.AttHeroLevel = 10;
+         },
+         "Strike: 145 damage, killing 0 enemy creatures."},
+        {"Advanced Archery and its specialist: 40 × (1 + 0.25 + 0.0125 × 8)", Strike("Titan", 1, "Titan"),
+         [](BattleRequest &r) {
+             r.Strike = "Ranged";
+             r.AttMinDmg = r.AttMaxDmg = 40;
+             r.AttArchery = "Advanced";
+             r.AttSpecialty = "Archery";
+             r.AttHeroLevel = 8;
+         },
+         "Strike: 54 damage, killing 0 enemy creatures."},
+        {"luck: 100 × 2", Strike("Archangel", 2, "Archangel"), [](BattleRequest &r) { r.AttLucky = true; },
+         "Strike: 200 damage, killing 0 enemy creatures."},
+        {"hatred: 50 × 1.5", Strike("Archangel", 1, "Arch Devil"), [](BattleRequest &r) { r.AttAttack = 28; },
+         "Strike: 75 damage, killing 0 enemy creatures."},
+        {"jousting: 20 × 1.25", Strike("Champion", 1, "Peasant"),
+         [](BattleRequest &r) {
+             r.AttAttack = 1;
+             r.AttMinDmg = r.AttMaxDmg = 20;
+             r.Hexes = 5;
+         },
+         "Strike: 25 damage, killing 25 enemy creatures."},
+        {"a shooter hand to hand: 20 × 0.5", Strike("Archer", 10, "Archer"),
+         [](BattleRequest &r) {
+             r.AttDefense = r.DefDefense = 6;
+             r.AttMinDmg = r.AttMaxDmg = 2;
+         },
+         "Strike: 10 damage, killing 1 enemy creature."},
+        {"beyond 10 hexes and through the wall: 40 × 0.25", Strike("Archer", 20, "Archer"),
+         [](BattleRequest &r) {
+             r.Strike = "Ranged";
+             r.Far = r.Wall = true;
+             r.AttMinDmg = r.AttMaxDmg = 2;
+             r.DefDefense = 6;
+         },
+         "Strike: 10 damage, killing 1 enemy creature."},
+        {"a petrified target: 100 × 0.5", Strike("Archangel", 2, "Archangel"),
+         [](BattleRequest &r) { r.DefPetrified = true; }, "Strike: 50 damage, killing 0 enemy creatures."},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.Factor);
+        BattleRequest request = row.Request;
+        row.Change(request);
+        EXPECT_EQ(FirstLine(CalculateBattle(request)), row.Expected);
     }
 }
 
@@ -57,7 +136,7 @@ const StrikeCase StrikeCases[] = {
     {"defense reduction at most 0.7", Strike("Peasant", 100, "Azure Dragon"), [](BattleRequest &) {},
      "Strike: 30 damage, killing 0 enemy creatures."},
     {"defense above attack", Strike("Pikeman", 10, "Black Dragon"), [](BattleRequest &) {},
-     "Strike: 4 to 14 damage, 9 on average, killing 0 to 0 enemy creatures, 0 on average."},
+     "Strike: 4 to 14 damage, 9 on average, killing 0 enemy creatures."},
     {"the issue's question: Expert Offense, Bless, Basic Armorer", Strike("Pikeman", 10, "Black Dragon"),
      [](BattleRequest &r) {
          r.AttOffense = "Expert";
@@ -87,14 +166,14 @@ const StrikeCase StrikeCases[] = {
      },
      "Strike: 69 damage, killing 69 enemy creatures."},
     {"luck", Strike("Pikeman", 10, "Pikeman"), [](BattleRequest &r) { r.AttLucky = true; },
-     "Strike: 19 to 58 damage, 38 on average, killing 1 to 5 enemy creatures, 3 on average."},
+     "Strike: 19 to 58 damage, 39 on average, killing 1 to 5 enemy creatures, 3 on average."},
     {"hatred", Strike("Angel", 1, "Devil"), [](BattleRequest &) {}, "Strike: 73 damage, killing 0 enemy creatures."},
     {"opposite elements", Strike("Magma Elemental", 10, "Air Elemental"), [](BattleRequest &) {},
      "Strike: 126 to 210 damage, 168 on average, killing 5 to 8 enemy creatures, 6 on average."},
     {"jousting", Strike("Champion", 1, "Peasant"), [](BattleRequest &r) { r.Hexes = 5; },
      "Strike: 40 to 50 damage, 45 on average, killing 40 to 50 enemy creatures, 45 on average."},
     {"no jousting against Pikemen", Strike("Champion", 1, "Pikeman"), [](BattleRequest &r) { r.Hexes = 5; },
-     "Strike: 31 to 38 damage, 34 on average, killing 3 to 3 enemy creatures, 3 on average."},
+     "Strike: 31 to 38 damage, 34 on average, killing 3 enemy creatures."},
     {"Shield on the target", Strike("Pikeman", 10, "Pikeman"), [](BattleRequest &r) { r.DefShield = "Advanced"; },
      "Strike: 6 to 20 damage, 13 on average, killing 0 to 2 enemy creatures, 1 on average."},
     {"Air Shield on the target of a shot", Strike("Archer", 10, "Pikeman"),
@@ -105,7 +184,7 @@ const StrikeCase StrikeCases[] = {
      },
      "Strike: 15 to 23 damage, 19 on average, killing 1 to 2 enemy creatures, 1 on average."},
     {"a shooter hand to hand", Strike("Archer", 10, "Pikeman"), [](BattleRequest &) {},
-     "Strike: 10 to 15 damage, 13 on average, killing 1 to 1 enemy creatures, 1 on average."},
+     "Strike: 10 to 15 damage, 13 on average, killing 1 enemy creature."},
     {"no melee penalty", Strike("Zealot", 10, "Pikeman"), [](BattleRequest &) {},
      "Strike: 135 to 162 damage, 148 on average, killing 13 to 16 enemy creatures, 14 on average."},
     {"beyond 10 hexes", Strike("Archer", 10, "Pikeman"),
@@ -113,14 +192,14 @@ const StrikeCase StrikeCases[] = {
          r.Strike = "Ranged";
          r.Far = true;
      },
-     "Strike: 10 to 15 damage, 13 on average, killing 1 to 1 enemy creatures, 1 on average."},
+     "Strike: 10 to 15 damage, 13 on average, killing 1 enemy creature."},
     {"beyond 10 hexes and through the wall", Strike("Archer", 10, "Pikeman"),
      [](BattleRequest &r) {
          r.Strike = "Ranged";
          r.Far = true;
          r.Wall = true;
      },
-     "Strike: 5 to 7 damage, 6 on average, killing 0 to 0 enemy creatures, 0 on average."},
+     "Strike: 5 to 7 damage, 6 on average, killing 0 enemy creatures."},
     {"a Sharpshooter ignores both", Strike("Sharpshooter", 10, "Pikeman"),
      [](BattleRequest &r) {
          r.Strike = "Ranged";
@@ -131,7 +210,7 @@ const StrikeCase StrikeCases[] = {
     {"a petrified target", Strike("Pikeman", 10, "Peasant"), [](BattleRequest &r) { r.DefPetrified = true; },
      "Strike: 5 to 17 damage, 11 on average, killing 5 to 17 enemy creatures, 11 on average."},
     {"the Behemoth's cut", Strike("Behemoth", 1, "Black Dragon"), [](BattleRequest &) {},
-     "Strike: 33 to 55 damage, 44 on average, killing 0 to 0 enemy creatures, 0 on average."},
+     "Strike: 33 to 55 damage, 44 on average, killing 0 enemy creatures."},
     {"Bloodlust hand to hand", Strike("Pikeman", 10, "Pikeman"), [](BattleRequest &r) { r.AttBloodlust = "Advanced"; },
      "Strike: 12 to 37 damage, 25 on average, killing 1 to 3 enemy creatures, 2 on average."},
     {"Precision on a shot", Strike("Archer", 10, "Pikeman"),
@@ -149,9 +228,8 @@ const StrikeCase StrikeCases[] = {
      "Strike: 12 to 36 damage, 24 on average, killing 1 to 3 enemy creatures, 2 on average."},
     {"Stone Skin", Strike("Pikeman", 10, "Pikeman"), [](BattleRequest &r) { r.DefStoneSkin = "Advanced"; },
      "Strike: 8 to 24 damage, 16 on average, killing 0 to 2 enemy creatures, 1 on average."},
-    {"Disrupting Ray, just below whole numbers", Strike("Pikeman", 10, "Black Dragon"),
-     [](BattleRequest &r) { r.DefDisruptingRay = "Expert"; },
-     "Strike: 5 to 17 damage, 11 on average, killing 0 to 0 enemy creatures, 0 on average."},
+    {"Disrupting Ray", Strike("Pikeman", 10, "Black Dragon"), [](BattleRequest &r) { r.DefDisruptingRay = "Expert"; },
+     "Strike: 6 to 18 damage, 12 on average, killing 0 enemy creatures."},
     {"Prayer", Strike("Pikeman", 10, "Pikeman"), [](BattleRequest &r) { r.AttPrayer = "Advanced"; },
      "Strike: 11 to 34 damage, 23 on average, killing 1 to 3 enemy creatures, 2 on average."},
     {"Weakness", Strike("Archangel", 1, "Black Dragon"), [](BattleRequest &r) { r.AttWeakness = "Expert"; },
@@ -159,7 +237,7 @@ const StrikeCase StrikeCases[] = {
     {"Curse never below 1", Strike("Pikeman", 10, "Peasant"), [](BattleRequest &r) { r.AttCurse = "Advanced"; },
      "Strike: 11 damage, killing 11 enemy creatures."},
     {"Expert Bless: the greatest + 1", Strike("Pikeman", 10, "Pikeman"),
-     [](BattleRequest &r) { r.AttBless = "Expert"; }, "Strike: 38 damage, killing 3 enemy creatures."},
+     [](BattleRequest &r) { r.AttBless = "Expert"; }, "Strike: 39 damage, killing 3 enemy creatures."},
     {"numbers given win over the creature's", Strike("Pikeman", 10, "Pikeman"),
      [](BattleRequest &r) {
          r.AttAttack = 15;
@@ -217,7 +295,7 @@ TEST(Battle, SpellStrikes)
         {"not to level 4", SpellStrike("Inferno", 400, "Red Dragon", 3),
          "Strike: 400 damage, killing 2 enemy creatures.\n"},
         {"the Orb lifts magic's immunity", orbOnDragon, "Strike: 165 damage, killing 0 enemy creatures.\n"},
-        {"and the Efreet's", orbOnEfreet, "Strike: 100 damage, killing 1 enemy creatures.\n"},
+        {"and the Efreet's", orbOnEfreet, "Strike: 100 damage, killing 1 enemy creature.\n"},
         {"not an element's", orbOnElemental, "Immune: Earth Elemental takes no damage from Lightning Bolt.\n"},
         {"double against the opposite element", SpellStrike("Ice Bolt", 100, "Fire Elemental"),
          "Strike: 200 damage, killing 5 enemy creatures.\n"},
@@ -228,7 +306,7 @@ TEST(Battle, SpellStrikes)
         {"Death Ripple spares the undead", SpellStrike("Death Ripple", 60, "Skeleton"),
          "Immune: Skeleton takes no damage from Death Ripple.\n"},
         {"magic resistance is a chance", SpellStrike("Magic Arrow", 30, "Dwarf"),
-         "Strike: 30 damage, killing 1 enemy creatures.\nMagic resistance: a 20 % chance that Dwarf takes no "
+         "Strike: 30 damage, killing 1 enemy creature.\nMagic resistance: a 20 % chance that Dwarf takes no "
          "damage.\n"},
     };
     for (const Row &row : rows) {
@@ -258,9 +336,9 @@ TEST(Battle, WhatFollowsTheStrike)
               "Strike: 24 to 49 damage, 37 on average, killing 2 to 4 enemy creatures, 3 on average.\n"
               "Death Blow (one strike in five): 39 to 79 damage, 59 on average, killing 3 to 7 enemy creatures, 5 on "
               "average.\n"
-              "Retaliation: 3 to 15 damage, 9 on average, killing 0 to 0 of your creatures, 0 on average.\n");
+              "Retaliation: 3 to 15 damage, 9 on average, killing 0 of your creatures.\n");
     EXPECT_EQ(Describe(CalculateBattle(Strike("Azure Dragon", 10, "Peasant", 1))),
-              "Strike: 2415 to 2760 damage, 2587 on average, killing 1 to 1 enemy creatures, 1 on average.\n"
+              "Strike: 2415 to 2760 damage, 2587 on average, killing 1 enemy creature.\n"
               "No retaliation: the enemy stack is destroyed.\n");
     BattleRequest stone = Strike("Pikeman", 1, "Pikeman", 10);
     stone.DefPetrified = true;
@@ -285,64 +363,48 @@ TEST(Battle, Prompts)
     EXPECT_EQ(Describe(CalculateBattle(both)), "prompt: Bless and Curse cannot both be on one stack.");
 }
 
-// The working names the single-precision constant where it decides the number.
+// The working shows the decimals as they are, and says where the quirk decided the number.
 TEST(Battle, WorkingShowsTheGamesArithmetic)
 {
-    BattleRequest request = Strike("Peasant", 100, "Peasant");
-    request.DefArmorer = "Basic";
-    Working working;
-    CalculateBattle(request, &working);
-    const auto holds = [&](const std::string &text) {
-        return std::any_of(working.Steps.begin(), working.Steps.end(),
-                           [&](const std::string &step) { return step.find(text) != std::string::npos; });
+    const auto steps = [](int peasants) {
+        BattleRequest request = Strike("Peasant", peasants, "Peasant");
+        request.DefArmorer = "Basic";
+        Working working;
+        CalculateBattle(request, &working);
+        return working.Steps;
     };
-    EXPECT_TRUE(holds("Reduction (Basic Armorer, 0.05, held as 0.05000000074505806): 1 − 0.05000000074505806 = "
-                      "0.94999999925494194"));
-    EXPECT_TRUE(holds("Strike: 100 × 1 × 0.94999999925494194 = 94.999999925494194 → 94"));
+    const auto holds = [](const std::vector<std::string> &working, const std::string &text) {
+        return std::find(working.begin(), working.end(), text) != working.end();
+    };
+    const std::vector<std::string> hundred = steps(100), ninetyNine = steps(99);
+    EXPECT_TRUE(holds(hundred, "Reduction (Basic Armorer): 1 − 0.05 = 0.95"));
+    EXPECT_TRUE(holds(hundred, "Strike: 100 × 1 × 0.95 = 95"));
+    EXPECT_TRUE(holds(hundred, "Armorer: an exact 95 loses 1 → 94"));
+    EXPECT_TRUE(holds(ninetyNine, "Strike: 99 × 1 × 0.95 = 94.05 → 94"));
+    EXPECT_FALSE(std::any_of(ninetyNine.begin(), ninetyNine.end(),
+                             [](const std::string &step) { return step.starts_with("Armorer:"); }));
+
+    Working working;
+    CalculateBattle(Strike("Pikeman", 10, "Black Dragon"), &working);
+    EXPECT_TRUE(holds(working.Steps, "Defense above attack: 0.025 × 21 = 0.525"));
+    EXPECT_TRUE(holds(working.Steps, "Strike, average: (4.75 + 14.25) ÷ 2 = 9.5 → 9"));
 }
 
-// With no hero, no spell, no ability and an attack not below the defense, the battle rule is the Damage page's:
-// every pair of creatures, at stack sizes either side of the ten that roll, gives the same damage and kills.
-TEST(Battle, AgreesWithTheDamagePage)
+// A stack whose size is not given: the enemy's takes the whole strike, and what its size decides is said to need it.
+TEST(Battle, StackSizesNotGiven)
 {
-    for (const CreatureRow &attacker : Creatures()) {
-        for (const CreatureRow &defender : Creatures()) {
-            if (attacker.Attack < defender.Defense || Hates(attacker, defender) || attacker.Abilities.DefenseCut > 0 ||
-                (attacker.Abilities.Kind != Element::None && defender.Abilities.Kind != Element::None))
-                continue;
-            for (const int quantity : {1, 10, 11, 60}) {
-                BattleRequest battle = Strike("", quantity, "", 9999);
-                battle.AttCreature = attacker.Name;
-                battle.DefCreature = defender.Name;
-                battle.Strike = attacker.Abilities.Shooter ? "Ranged" : "Melee";
-                const DamageRequest damage{attacker.Attack, attacker.MinDamage, attacker.MaxDamage,
-                                           quantity,        defender.Defense,   defender.HitPoints};
-                const CalcOutcome fromBattle = CalculateBattle(battle);
-                const CalcOutcome fromDamage = CalculateDamage(damage);
-                // The Damage page's lines hold the least, the average and the greatest (or one value), each
-                // followed by its kills; the battle's strike holds the same six numbers in its own order.
-                std::vector<std::string> expected;
-                for (const std::string &line : fromDamage.Lines) {
-                    if (line.empty())
-                        continue;
-                    const auto cause = line.find("cause ") + 6;
-                    const auto killing = line.find("killing ") + 8;
-                    expected.push_back(line.substr(cause, line.find(' ', cause) - cause));
-                    expected.push_back(line.substr(killing, line.find(' ', killing) - killing));
-                }
-                if (std::stol(expected.back()) >= battle.DefQty)
-                    continue; // the battle counts no more kills than there are defenders
-                const std::string wanted =
-                    expected.size() == 2
-                        ? "Strike: " + expected[0] + " damage, killing " + expected[1] + " enemy creatures."
-                        : "Strike: " + expected[0] + " to " + expected[4] + " damage, " + expected[2] +
-                              " on average, killing " + expected[1] + " to " + expected[5] + " enemy creatures, " +
-                              expected[3] + " on average.";
-                ASSERT_EQ(fromBattle.Lines.front(), wanted)
-                    << attacker.Name << " × " << quantity << " against " << defender.Name;
-            }
-        }
-    }
+    EXPECT_EQ(Describe(CalculateBattle(Strike("Archangel", 10, "Devil", 0))),
+              "Strike: 975 damage, killing 6 enemy creatures.\n" + std::string(EnemySizeNotGiven) + "\n");
+    BattleRequest volley = Strike("Marksman", 10, "Pikeman", 0);
+    volley.Strike = "Ranged";
+    EXPECT_EQ(Describe(CalculateBattle(volley)),
+              "Strike: 21 to 31 damage, 26 on average, killing 2 to 3 enemy creatures, 2 on average.\n"
+              "Second strike: 21 to 31 damage, 26 on average, killing 4 to 6 enemy creatures in all, 5 on average.\n"
+              "No retaliation: a shot is not answered.\n");
+    EXPECT_EQ(Describe(CalculateBattle(Strike("Crusader", 0, "Pikeman", 30))),
+              "Strike: 9 to 13 damage, 11 on average, killing 0 to 1 enemy creature, 1 on average.\n"
+              "Retaliation: 23 to 72 damage, 46 on average.\n" +
+                  std::string(YourSizeNotGiven) + "\n");
 }
 
 } // namespace

@@ -19,6 +19,7 @@ SOURCES = {
         lines.push_back(Phrase("Strike: %1 to %2 damage, "
                                "killing %3.", {a, b, c}));
         const std::string_view ignored = "Not a text";
+        return Phrase(ProgramPlural("Killing %1 creature.", "Killing %1 creatures."), kills, {number});
     ''',
     'ui/Form.ui': '''
         <property name="text"><string>Calculate</string></property>
@@ -32,6 +33,7 @@ SOUND = '''
     msgid ""
     msgstr ""
     "Content-Type: text/plain; charset=UTF-8\\n"
+    "Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\\n"
 
     msgid "Please select the spell."
     msgstr "Выберите заклинание."
@@ -41,6 +43,12 @@ SOUND = '''
 
     msgid "Strike: %1 to %2 damage, killing %3."
     msgstr "Удар: убито %3, урон от %1 до %2."
+
+    msgid "Killing %1 creature."
+    msgid_plural "Killing %1 creatures."
+    msgstr[0] "Убито %1 существо."
+    msgstr[1] "Убито %1 существа."
+    msgstr[2] "Убито %1 существ."
 
     msgid "Calculate"
     msgstr "Рассчитать"
@@ -73,7 +81,8 @@ class CatalogCases(unittest.TestCase):
             write_tree(root, SOURCES)
             self.assertEqual(catalog.program_texts(pathlib.Path(root)),
                              ['Please select the spell.', '%1 HP', 'Strike: %1 to %2 damage, killing %3.',
-                              'Calculate', 'Tom & Jerry', "'%1' is not a command"])
+                              ('Killing %1 creature.', 'Killing %1 creatures.'), 'Calculate', 'Tom & Jerry',
+                              "'%1' is not a command"])
 
     def test_texts_of_the_page(self):
         page = {
@@ -146,14 +155,53 @@ class CatalogCases(unittest.TestCase):
             self.assertIn('msgstr "Удар: убито %3, урон от %1 до %2."',
                           pathlib.Path(root, 'translations/ru.po').read_text(encoding='utf-8'))
 
+    def test_plural_forms(self):
+        plural = 'msgstr[2] "Убито %1 существ."\n'
+        cases = {
+            'a form missing': (SOUND.replace(plural, ''),
+                               ['translations/ru.po: "Killing %1 creature." has 2 forms, where the catalog has 3']),
+            'a form untranslated': (SOUND.replace('"Убито %1 существа."', '""'),
+                                    ['translations/ru.po: leaves "Killing %1 creature." untranslated']),
+            'a form without its placeholder': (
+                SOUND.replace('"Убито %1 существ."', '"Убито много существ."'),
+                ['translations/ru.po: "Killing %1 creature." is translated with other placeholders: '
+                 '"Убито много существ."']),
+            'the plural changed in the program': (
+                SOUND.replace('msgid_plural "Killing %1 creatures."', 'msgid_plural "Killing %1 beasts."'),
+                ['translations/ru.po: "Killing %1 creature." is no longer a text of the program']),
+        }
+        for case, (text, expected) in cases.items():
+            with self.subTest(case):
+                self.assertEqual(faults(text), expected)
+
+    def test_a_plural_needs_a_number_before_its_forms_differ(self):
+        sources = {**SOURCES, 'rules/Count.cpp': 'Phrase(ProgramPlural("A creature, %1.", "Creatures, %1."), n, {x});'}
+        sound = SOUND + ('\n    msgid "A creature, %1."\n    msgid_plural "Creatures, %1."\n'
+                         '    msgstr[0] "Существо, %1."\n    msgstr[1] "Существа, %1."\n    msgstr[2] "Существ, %1."\n')
+        self.assertEqual(faults(sound, sources),
+                         ['"A creature, %1." has no placeholder before its forms differ, to count them by'])
+
+    def test_a_form_of_two_texts(self):
+        sources = {**SOURCES, 'rules/Count.cpp': 'Phrase("Killing %1 creatures.", {n});'}
+        sound = SOUND + '\n    msgid "Killing %1 creatures."\n    msgstr "Убито существ: %1."\n'
+        self.assertEqual(faults(sound, sources), ['"Killing %1 creatures." is a form of two texts'])
+
+    def test_update_adds_a_plural_with_each_form(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, {**SOURCES, 'translations/ru.po': SOUND.replace('msgid "Killing %1 creature."', 'msgid "Gone"')})
+            catalog.update(pathlib.Path(root))
+            written = pathlib.Path(root, 'translations/ru.po').read_text(encoding='utf-8')
+            self.assertIn('msgid "Killing %1 creature."\nmsgid_plural "Killing %1 creatures."\nmsgstr[0] ""\n'
+                          'msgstr[1] ""\nmsgstr[2] ""\n', written)
+
     def test_page_catalog_leaves_out_the_terminals_texts(self):
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, {**SOURCES, 'translations/ru.po': SOUND})
             target = pathlib.Path(root, 'page.po')
             catalog.write_page_catalog(pathlib.Path(root, 'translations/ru.po'), target, pathlib.Path(root))
-            kept = [entry[1] for entry in catalog.read_catalog(target)[1]]
+            kept = [entry.msgid for entry in catalog.read_catalog(target)[1]]
             self.assertEqual(kept, ['Please select the spell.', '%1 HP', 'Strike: %1 to %2 damage, killing %3.',
-                                    'Calculate', 'Tom & Jerry'])
+                                    'Killing %1 creature.', 'Calculate', 'Tom & Jerry'])
 
 
 if __name__ == '__main__':

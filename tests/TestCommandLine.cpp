@@ -236,7 +236,7 @@ void TestCommandLine::Questions_data()
                        "--defender", "Black Dragon", "--defenders", "3"}
         << 0
         << "Strike: 625 damage, killing 2 enemy creatures.\n"
-           "Retaliation: 34 to 43 damage, 39 on average, killing 0 to 0 of your creatures, 0 on average.\n"
+           "Retaliation: 35 to 43 damage, 39 on average, killing 0 of your creatures.\n"
         << "";
     QTest::newRow("a shot is not answered")
         << QStringList{"battle", "--attacker", "Marksman", "--quantity",  "20", "--ranged",
@@ -353,20 +353,20 @@ void TestCommandLine::Tables_data()
         << "defenders," + battleHeader +
                "1,625,625,625,1,1,1,,,,,,,,,,,,,,,,,,,\n"
                "2,625,625,625,2,2,2,,,,,,,,,,,,,,,,,,,\n"
-               "3,625,625,625,2,2,2,,,,,,,34,39,43,0,0,0,,,,,,,\n"
+               "3,625,625,625,2,2,2,,,,,,,35,39,43,0,0,0,,,,,,,\n"
         << "";
     QTest::newRow("battle: the Death Blow's columns")
         << QStringList{"battle",   "--attacker",  "Dread Knight", "--quantity", "6",  "--defender",
                        "Crusader", "--defenders", "10",           "--format",   "csv"}
-        << 0 << battleHeader + "117,175,234,3,5,6,206,310,413,5,8,10,23,36,59,0,0,0,,,,,,,\n"
+        << 0 << battleHeader + "117,175,234,3,5,6,207,310,414,5,8,10,23,36,59,0,0,0,,,,,,,\n"
         << "";
     QTest::newRow("battle: the second strike's columns")
         << QStringList{"battle",     "--attacker", "Crusader",    "--quantity", "8..9",
                        "--defender", "Swordsman",  "--defenders", "12"}
         << 0
         << "quantity," + battleHeader +
-               "8,56,68,80,1,1,2,,,,,,,56,78,94,1,2,2,42,51,70,2,3,4,\n"
-               "9,63,76,90,1,2,2,,,,,,,56,71,94,1,2,2,49,59,80,3,3,4,\n"
+               "8,56,68,80,1,1,2,,,,,,,57,78,94,1,2,2,42,51,70,2,3,4,\n"
+               "9,63,76,90,1,2,2,,,,,,,57,71,94,1,2,2,49,59,80,3,3,4,\n"
         << "";
     QTest::newRow("battle: an immune target leaves its row empty")
         << QStringList{"battle", "--spell", "Fireball", "--defender", "Black Dragon", "--spell-damage", "500..501"} << 0

@@ -2,6 +2,7 @@
 // in each language.
 #include "language/Catalog.h"
 #include "language/LanguageChoice.h"
+#include "language/PluralForms.h"
 
 #include "rules/Battle.h"
 #include "rules/Creatures.h"
@@ -18,10 +19,18 @@ namespace {
 TEST(LanguageChoice, Codes)
 {
     const std::pair<std::string_view, std::optional<Language>> cases[] = {
-        {"ru", Language::Russian},     {"ru_RU.UTF-8", Language::Russian}, {"de-AT", Language::German},
-        {"PL", Language::Polish},      {"fr_CA@euro", Language::French},   {"zh_CN.GB2312", Language::Chinese},
-        {"zh-Hans", Language::Chinese}, {"en_GB", Language::English},      {"C", std::nullopt},
-        {"POSIX", std::nullopt},       {"", std::nullopt},                 {"uk_UA", std::nullopt},
+        {"ru", Language::Russian},
+        {"ru_RU.UTF-8", Language::Russian},
+        {"de-AT", Language::German},
+        {"PL", Language::Polish},
+        {"fr_CA@euro", Language::French},
+        {"zh_CN.GB2312", Language::Chinese},
+        {"zh-Hans", Language::Chinese},
+        {"en_GB", Language::English},
+        {"C", std::nullopt},
+        {"POSIX", std::nullopt},
+        {"", std::nullopt},
+        {"uk_UA", std::nullopt},
         {"rus", std::nullopt},
     };
     for (const auto &[code, language] : cases)
@@ -166,6 +175,79 @@ TEST(Catalog, TranslatesAStepOfTheWorkingWhole)
     // Where a piece has no translation, the line is translated as far as the first reading goes.
     EXPECT_EQ(Catalog::Read(Language::Russian, WorkingCatalog).Translate("Your stack's attack: 4 + 2 (luck) = 6"),
               "Атака вашего отряда: 4 + 2 (luck) = 6");
+}
+
+TEST(PluralForms, TheLanguagesRules)
+{
+    const PluralForms russian = PluralForms::Read(
+        "nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);");
+    const PluralForms polish =
+        PluralForms::Read("nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);");
+    const PluralForms french = PluralForms::Read("nplurals=2; plural=(n > 1);");
+    ASSERT_EQ(russian.Count(), 3);
+    ASSERT_EQ(french.Count(), 2);
+    const struct
+    {
+        std::int64_t N;
+        int Russian, Polish, French;
+    } rows[] = {{0, 2, 2, 0},   {1, 0, 0, 0},   {2, 1, 1, 1},    {4, 1, 1, 1},   {5, 2, 2, 1},
+                {11, 2, 2, 1},  {12, 2, 2, 1},  {21, 0, 2, 1},   {22, 1, 1, 1},  {25, 2, 2, 1},
+                {111, 2, 2, 1}, {112, 2, 2, 1}, {1001, 0, 2, 1}, {1022, 1, 1, 1}};
+    for (const auto &row : rows) {
+        EXPECT_EQ(russian.FormOf(row.N), row.Russian) << row.N;
+        EXPECT_EQ(polish.FormOf(row.N), row.Polish) << row.N;
+        EXPECT_EQ(french.FormOf(row.N), row.French) << row.N;
+    }
+    // A rule that does not read, or gives a form it has not, is one form for every count.
+    for (const char *broken : {"nplurals=2; plural=(n != 1;", "nplurals=2; plural=n+5;", "plural=(n != 1);",
+                               "nplurals=2; plural=n / 0;", "nplurals=x; plural=0;"}) {
+        EXPECT_EQ(PluralForms::Read(broken).Count(), 1) << broken;
+        EXPECT_EQ(PluralForms::Read(broken).FormOf(7), 0) << broken;
+    }
+}
+
+constexpr std::string_view PluralCatalog = R"po(
+msgid ""
+msgstr ""
+"Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\n"
+
+msgid "Strike: %1 damage, killing %2 enemy creature."
+msgid_plural "Strike: %1 damage, killing %2 enemy creatures."
+msgstr[0] "Удар: урон %1, убито %2 вражеское существо."
+msgstr[1] "Удар: урон %1, убито %2 вражеских существа."
+msgstr[2] "Удар: урон %1, убито %2 вражеских существ."
+
+msgid "Strike: %1 to %2 damage, killing %3 to %4 enemy creature, %5 on average."
+msgid_plural "Strike: %1 to %2 damage, killing %3 to %4 enemy creatures, %5 on average."
+msgstr[0] "Удар: урон от %1 до %2; убито от %3 до %4 вражеского существа, в среднем %5."
+msgstr[1] "Удар: урон от %1 до %2; убито от %3 до %4 вражеских существ, в среднем %5."
+msgstr[2] "Удар: урон от %1 до %2; убито от %3 до %4 вражеских существ, в среднем %5."
+
+msgid "Half: %1 form."
+msgid_plural "Half: %1 forms."
+msgstr[0] "Половина: %1 форма."
+msgstr[1] ""
+msgstr[2] "Половина: %1 форм."
+)po";
+
+// A text with plural forms takes the form its count asks for, the count being the number before the place where the
+// English forms differ: the greatest of a range, not the average after it. A text missing a form stays English.
+TEST(Catalog, PluralForms)
+{
+    const Catalog catalog = Catalog::Read(Language::Russian, PluralCatalog);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Strike: 50 damage, killing 1 enemy creature.", "Удар: урон 50, убито 1 вражеское существо."},
+        {"Strike: 50 damage, killing 3 enemy creatures.", "Удар: урон 50, убито 3 вражеских существа."},
+        {"Strike: 50 damage, killing 11 enemy creatures.", "Удар: урон 50, убито 11 вражеских существ."},
+        {"Strike: 50 damage, killing 21 enemy creatures.", "Удар: урон 50, убито 21 вражеское существо."},
+        {"Strike: 5 to 9 damage, killing 0 to 1 enemy creature, 2 on average.",
+         "Удар: урон от 5 до 9; убито от 0 до 1 вражеского существа, в среднем 2."},
+        {"Strike: 5 to 9 damage, killing 2 to 5 enemy creatures, 1 on average.",
+         "Удар: урон от 5 до 9; убито от 2 до 5 вражеских существ, в среднем 1."},
+        {"Half: 2 forms.", "Half: 2 forms."},
+    };
+    for (const auto &[english, russian] : cases)
+        EXPECT_EQ(catalog.Translate(english), russian) << english;
 }
 
 TEST(Catalog, Placeholders)

@@ -1,0 +1,372 @@
+#include "rules/Strike.h"
+
+#include "rules/Creatures.h"
+#include "rules/Phrase.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using R = BattleRequest;
+
+// The rule's shares, in ten-thousandths, by level where a level sets them (0: none).
+constexpr Share AttackStep = 500;        // for each point of attack above the defense
+constexpr Share MostAttackBonus = 30000; // the bracket 1 + that is at most 4
+constexpr Share DefenseStep = 250;       // for each point of defense above the attack
+constexpr Share MostDefenseCut = 7000;   // reached at 28 points
+constexpr Share OffenseBonus[] = {0, 1000, 2000, 3000};
+constexpr Share ArcheryBonus[] = {0, 1000, 2500, 5000};
+constexpr Share ArmorerCut[] = {0, 500, 1000, 1500};
+constexpr Share ShieldCut[] = {0, 1500, 3000, 3000};
+constexpr Share AirShieldCut[] = {0, 2500, 5000, 5000};
+constexpr Share Half = 5000;
+constexpr Share JoustingStep = 500; // for each hex travelled
+constexpr Share HatredBonus = 5000;
+
+// A specialist adds 0.05 of the skill's share for each level of the hero: a whole number of ten-thousandths.
+constexpr Share SpecialistShare(Share skill, int heroLevel)
+{
+    return skill / 20 * heroLevel;
+}
+static_assert(std::all_of(std::begin(OffenseBonus), std::end(OffenseBonus), [](Share s) { return s % 20 == 0; }) &&
+              std::all_of(std::begin(ArcheryBonus), std::end(ArcheryBonus), [](Share s) { return s % 20 == 0; }) &&
+              std::all_of(std::begin(ArmorerCut), std::end(ArmorerCut), [](Share s) { return s % 20 == 0; }));
+
+// What the spells on a stack add, by level (0: not cast; without the school's skill a spell works as at Basic).
+constexpr int AttackSpellBonus[] = {0, 3, 6, 6}; // Bloodlust, Precision; Weakness takes as much away
+constexpr int StoneSkinBonus[] = {0, 3, 6, 6};
+constexpr int PrayerBonus[] = {0, 2, 4, 4};
+constexpr int FrenzyPercent[] = {0, 100, 150, 200};
+constexpr int DisruptingRayCut[] = {0, 3, 4, 5};
+
+// A figure field of 0 leaves the creature's own.
+int Figure(int given, FieldRange range, int own)
+{
+    const int value = range.Clamp(given);
+    return value == 0 ? own : value;
+}
+
+BattleSide ReadSide(const BattleRequest &request, const BattleSideFields &fields, bool yours)
+{
+    BattleSide side;
+    side.Yours = yours;
+    side.Creature = CreatureByName(request.*fields.Creature);
+    const CreatureRow none{};
+    const CreatureRow &own = side.Creature != nullptr ? *side.Creature : none;
+    const int qty = request.*fields.Qty;
+    side.Qty = qty == 0 ? 0 : R::QtyRange.Clamp(qty);
+    side.Attack = Figure(request.*fields.Attack, R::FigureRange, own.Attack);
+    side.Defense = Figure(request.*fields.Defense, R::FigureRange, own.Defense);
+    side.MinDmg = Figure(request.*fields.MinDmg, R::DamageFigureRange, own.MinDamage);
+    side.MaxDmg = Figure(request.*fields.MaxDmg, R::DamageFigureRange, own.MaxDamage);
+    side.HP = std::max(1, Figure(request.*fields.HP, R::HPFigureRange, own.HitPoints));
+    side.HeroAttack = R::HeroSkillRange.Clamp(request.*fields.HeroAttack);
+    side.HeroDefense = R::HeroSkillRange.Clamp(request.*fields.HeroDefense);
+    side.Offense = SkillRank(request.*fields.Offense);
+    side.Archery = SkillRank(request.*fields.Archery);
+    side.Armorer = SkillRank(request.*fields.Armorer);
+    side.Specialty = request.*fields.Specialty;
+    side.HeroLevel = R::HeroLevelRange.Clamp(request.*fields.HeroLevel);
+    side.Lucky = request.*fields.Lucky;
+    int *spells[] = {&side.Bless,  &side.Curse,  &side.Bloodlust,     &side.Precision, &side.Weakness, &side.StoneSkin,
+                     &side.Prayer, &side.Frenzy, &side.DisruptingRay, &side.Shield,    &side.AirShield};
+    for (std::size_t i = 0; i < fields.Spells.size(); ++i)
+        *spells[i] = SpellRank(request.*fields.Spells[i]);
+    return side;
+}
+
+// A stack's own defence, its hero and spells counted, never below 0.
+int OwnDefense(const BattleSide &side)
+{
+    return std::max(0, side.Defense + side.HeroDefense + StoneSkinBonus[side.StoneSkin] + PrayerBonus[side.Prayer] -
+                           DisruptingRayCut[side.DisruptingRay]);
+}
+
+// The defence a side holds against a strike; a frenzied stack holds none.
+int HeldDefense(const BattleSide &side, Working *working)
+{
+    const int defense = OwnDefense(side);
+    // Each piece of the sum is a text of its own, which takes the sum before it.
+    Record(working, [=, &side] {
+        std::string sum = Phrase("%1 + %2 (hero)", {std::to_string(side.Defense), std::to_string(side.HeroDefense)});
+        if (side.StoneSkin > 0)
+            sum = Phrase("%1 + %2 (Stone Skin)", {sum, std::to_string(StoneSkinBonus[side.StoneSkin])});
+        if (side.Prayer > 0)
+            sum = Phrase("%1 + %2 (Prayer)", {sum, std::to_string(PrayerBonus[side.Prayer])});
+        if (side.DisruptingRay > 0)
+            sum = Phrase("%1 − %2 (Disrupting Ray)", {sum, std::to_string(DisruptingRayCut[side.DisruptingRay])});
+        const std::string total = std::to_string(defense);
+        if (side.Frenzy > 0)
+            return Phrase(side.Yours ? ProgramText("Your stack's defense: %1 = %2, none while in a frenzy")
+                                     : ProgramText("Enemy stack's defense: %1 = %2, none while in a frenzy"),
+                          {sum, total});
+        return Phrase(side.Yours ? ProgramText("Your stack's defense: %1 = %2")
+                                 : ProgramText("Enemy stack's defense: %1 = %2"),
+                      {sum, total});
+    });
+    return side.Frenzy > 0 ? 0 : defense;
+}
+
+int HeldAttack(const BattleSide &side, Reach way, Working *working)
+{
+    const int boost = way == Reach::Melee ? AttackSpellBonus[side.Bloodlust] : AttackSpellBonus[side.Precision];
+    int attack = side.Attack + side.HeroAttack + boost - AttackSpellBonus[side.Weakness] + PrayerBonus[side.Prayer];
+    // A frenzy turns the stack's own defence into attack.
+    const int ownDefense = OwnDefense(side);
+    const int frenzy = ownDefense * FrenzyPercent[side.Frenzy] / 100;
+    attack = std::max(0, attack + frenzy);
+    Record(working, [=, &side] {
+        std::string sum = Phrase("%1 + %2 (hero)", {std::to_string(side.Attack), std::to_string(side.HeroAttack)});
+        if (boost > 0)
+            sum = way == Reach::Melee ? Phrase("%1 + %2 (Bloodlust)", {sum, std::to_string(boost)})
+                                      : Phrase("%1 + %2 (Precision)", {sum, std::to_string(boost)});
+        if (side.Weakness > 0)
+            sum = Phrase("%1 − %2 (Weakness)", {sum, std::to_string(AttackSpellBonus[side.Weakness])});
+        if (side.Prayer > 0)
+            sum = Phrase("%1 + %2 (Prayer)", {sum, std::to_string(PrayerBonus[side.Prayer])});
+        if (side.Frenzy > 0)
+            sum = Phrase(
+                "%1 + %2 (Frenzy: %3 % of its defense %4, rounded down)",
+                {sum, std::to_string(frenzy), std::to_string(FrenzyPercent[side.Frenzy]), std::to_string(ownDefense)});
+        return Phrase(side.Yours ? ProgramText("Your stack's attack: %1 = %2")
+                                 : ProgramText("Enemy stack's attack: %1 = %2"),
+                      {sum, std::to_string(attack)});
+    });
+    return attack;
+}
+
+// The least and greatest damage of one creature: Bless makes every creature roll its greatest, Curse its least.
+std::pair<int, int> CreatureDamage(const BattleSide &side, Working *working)
+{
+    int least = side.MinDmg;
+    int greatest = side.MaxDmg;
+    if (side.Bless > 0) {
+        least = greatest = side.MaxDmg + (side.Bless >= 2 ? 1 : 0);
+        Record(working, [=] {
+            const std::string each = std::to_string(greatest);
+            if (side.Bless < 2)
+                return Phrase(side.Yours
+                                  ? ProgramText("Your stack's damage: Bless, each creature deals its greatest, %1")
+                                  : ProgramText("Enemy stack's damage: Bless, each creature deals its greatest, %1"),
+                              {each});
+            return Phrase(
+                side.Yours
+                    ? ProgramText("Your stack's damage: Bless, each creature deals its greatest, %1 (%2 + 1 at %3)")
+                    : ProgramText("Enemy stack's damage: Bless, each creature deals its greatest, %1 (%2 + 1 at %3)"),
+                {each, std::to_string(side.MaxDmg), LevelWord(side.Bless)});
+        });
+    } else if (side.Curse > 0) {
+        least = greatest = std::max(1, side.MinDmg - (side.Curse >= 2 ? 1 : 0));
+        Record(working, [=] {
+            const std::string each = std::to_string(least);
+            if (side.Curse < 2)
+                return Phrase(side.Yours
+                                  ? ProgramText("Your stack's damage: Curse, each creature deals its least, %1")
+                                  : ProgramText("Enemy stack's damage: Curse, each creature deals its least, %1"),
+                              {each});
+            return Phrase(side.Yours
+                              ? ProgramText("Your stack's damage: Curse, each creature deals its least, %1 (%2 − 1 "
+                                            "at %3, never below 1)")
+                              : ProgramText("Enemy stack's damage: Curse, each creature deals its least, %1 (%2 − "
+                                            "1 at %3, never below 1)"),
+                          {each, std::to_string(side.MinDmg), LevelWord(side.Curse)});
+        });
+    } else {
+        Record(working, [=] {
+            return Phrase(side.Yours ? ProgramText("Your stack's damage: %1 to %2 for each creature")
+                                     : ProgramText("Enemy stack's damage: %1 to %2 for each creature"),
+                          {std::to_string(least), std::to_string(greatest)});
+        });
+    }
+    return {least, greatest};
+}
+
+// The multipliers of one strike, in the rule's order: the bonuses added together in one bracket, then what each
+// reduction leaves.
+Multipliers StrikeMultipliers(const BattleSide &striker, const BattleSide &target, const StrikeSetting &setting,
+                              Working *working)
+{
+    const CreatureAbilities &own = striker.Creature->Abilities;
+    const CreatureAbilities &theirs = target.Creature->Abilities;
+    const bool melee = setting.Way == Reach::Melee;
+    const int attack = HeldAttack(striker, setting.Way, working);
+    int defense = HeldDefense(target, working);
+    if (own.DefenseCut > 0) {
+        const int held = defense * (100 - own.DefenseCut) / 100;
+        Record(working, [=, &striker] {
+            return Phrase("%1 ignores %2 % of the defense: %3 × %4 % = %5, rounded down",
+                          {striker.Creature->Name, std::to_string(own.DefenseCut), std::to_string(defense),
+                           std::to_string(100 - own.DefenseCut), std::to_string(held)});
+        });
+        defense = held;
+    }
+
+    // The bonuses, added together in one bracket: attack, skill, specialist, luck, the creatures' own.
+    Share bracket = WholeShare;
+    std::string bonusText = "1";
+    // Each term's text, which takes the sum before it, is written only for a caller who asked for the working.
+    const auto add = [&](Share value, const auto &describe) {
+        bracket += value;
+        if (working != nullptr)
+            bonusText = describe(bonusText);
+    };
+    if (attack > defense) {
+        const Share bonus = std::min<Share>(AttackStep * (attack - defense), MostAttackBonus);
+        bracket += bonus;
+        Record(working, [=] {
+            const std::string difference = std::to_string(attack - defense);
+            if (bonus == MostAttackBonus)
+                return Phrase("Attack above defense: 1 + 0.05 × %1 = %2, at most 4",
+                              {difference, ShareText(WholeShare + bonus)});
+            return Phrase("Attack above defense: 1 + 0.05 × %1 = %2", {difference, ShareText(WholeShare + bonus)});
+        });
+        if (working != nullptr)
+            bonusText = Phrase("%1 (attack)", {ShareText(bracket)});
+    }
+    const int skill = melee ? striker.Offense : striker.Archery;
+    const Share skillBonus = melee ? OffenseBonus[skill] : ArcheryBonus[skill];
+    if (skill > 0) {
+        const std::string_view name = melee ? "Offense" : "Archery";
+        add(skillBonus, [&](const std::string &sum) {
+            return melee ? Phrase("%1 + %2 (%3 Offense)", {sum, ShareText(skillBonus), LevelWord(skill)})
+                         : Phrase("%1 + %2 (%3 Archery)", {sum, ShareText(skillBonus), LevelWord(skill)});
+        });
+        if (striker.Specialty == name) {
+            const Share specialist = SpecialistShare(skillBonus, striker.HeroLevel);
+            Record(working, [=] {
+                const std::string bonus = ShareText(skillBonus), level = std::to_string(striker.HeroLevel),
+                                  term = ShareText(specialist);
+                return melee ? Phrase("Offense specialist: 0.05 × %1 × hero level %2 = %3", {bonus, level, term})
+                             : Phrase("Archery specialist: 0.05 × %1 × hero level %2 = %3", {bonus, level, term});
+            });
+            add(specialist, [=](const std::string &sum) {
+                return Phrase("%1 + %2 (specialist)", {sum, ShareText(specialist)});
+            });
+        }
+    }
+    if (striker.Lucky)
+        add(WholeShare, [](const std::string &sum) { return Phrase("%1 + 1 (luck)", {sum}); });
+    if (Hates(*striker.Creature, *target.Creature))
+        add(HatredBonus, [](const std::string &sum) { return Phrase("%1 + 0.5 (hatred)", {sum}); });
+    const bool opposite = (own.Kind == Element::Air && theirs.Kind == Element::Earth) ||
+                          (own.Kind == Element::Earth && theirs.Kind == Element::Air) ||
+                          (own.Kind == Element::Fire && theirs.Kind == Element::Water) ||
+                          (own.Kind == Element::Water && theirs.Kind == Element::Fire);
+    if (opposite)
+        add(WholeShare, [](const std::string &sum) { return Phrase("%1 + 1 (opposite element)", {sum}); });
+    if (setting.DeathBlow)
+        add(WholeShare, [](const std::string &sum) { return Phrase("%1 + 1 (Death Blow)", {sum}); });
+    if (own.Jousting && melee && setting.Hexes > 0) {
+        if (theirs.JoustingProof) {
+            Record(working, [&target] { return Phrase("Jousting: nothing against %1", {target.Creature->Name}); });
+        } else {
+            const Share jousting = JoustingStep * setting.Hexes;
+            add(jousting, [&](const std::string &sum) {
+                return Phrase("%1 + 0.05 × %2 hexes = %3 (jousting)",
+                              {sum, std::to_string(setting.Hexes), ShareText(jousting)});
+            });
+        }
+    }
+    Multipliers multipliers;
+    multipliers.Add(bracket);
+    Record(working, [&] { return Phrase("Bonuses: %1 = %2", {bonusText, ShareText(bracket)}); });
+
+    // The reductions, each its own multiplier but Armorer's with its specialist's. describe writes the step from the
+    // reduction and what it leaves.
+    const auto cut = [&](Share reduction, const auto &describe) {
+        multipliers.Add(WholeShare - reduction);
+        Record(working, [&] { return describe(ShareText(reduction), ShareText(WholeShare - reduction)); });
+    };
+    if (defense > attack) {
+        const Share reduction = DefenseStep * (defense - attack);
+        const bool floored = reduction > MostDefenseCut;
+        Record(working, [=] {
+            const std::string difference = std::to_string(defense - attack);
+            if (floored)
+                return Phrase("Defense above attack: 0.025 × %1 = %2, above 0.7, so that",
+                              {difference, ShareText(reduction)});
+            return Phrase("Defense above attack: 0.025 × %1 = %2", {difference, ShareText(reduction)});
+        });
+        cut(floored ? MostDefenseCut : reduction, [](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (defense): 1 − %1 = %2", {by, left});
+        });
+    }
+    if (target.Armorer > 0) {
+        const Share armorer = ArmorerCut[target.Armorer];
+        const bool specialist = target.Specialty == "Armorer";
+        const Share share = specialist ? SpecialistShare(armorer, target.HeroLevel) : 0;
+        cut(armorer + share, [&](const std::string &by, const std::string &left) {
+            if (!specialist)
+                return Phrase("Reduction (%1 Armorer): 1 − %2 = %3", {LevelWord(target.Armorer), by, left});
+            return Phrase(
+                "Reduction (%1 Armorer, %2, and its specialist's 0.05 × %2 × hero level %3 = %4): 1 − %5 = %6",
+                {LevelWord(target.Armorer), ShareText(armorer), std::to_string(target.HeroLevel), ShareText(share), by,
+                 left});
+        });
+        multipliers.Armorer = true;
+    }
+    if (melee && target.Shield > 0)
+        cut(ShieldCut[target.Shield], [&](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (%1 Shield): 1 − %2 = %3", {LevelWord(target.Shield), by, left});
+        });
+    if (!melee && target.AirShield > 0)
+        cut(AirShieldCut[target.AirShield], [&](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (%1 Air Shield): 1 − %2 = %3", {LevelWord(target.AirShield), by, left});
+        });
+    if (melee && own.Shooter && !own.NoMeleePenalty)
+        cut(Half, [](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (a shooter hand to hand): 1 − %1 = %2", {by, left});
+        });
+    if (!melee && setting.Far && !own.NoRangePenalty)
+        cut(Half, [](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (beyond 10 hexes): 1 − %1 = %2", {by, left});
+        });
+    if (!melee && setting.Wall && !own.NoWallPenalty)
+        cut(Half, [](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (through the wall): 1 − %1 = %2", {by, left});
+        });
+    if (setting.Petrified)
+        cut(Half, [](const std::string &by, const std::string &left) {
+            return Phrase("Reduction (a petrified target): 1 − %1 = %2", {by, left});
+        });
+    return multipliers;
+}
+} // namespace
+
+int SkillRank(const SkillLevel &level)
+{
+    // By length first: a request holds some thirty levels, most of them empty.
+    switch (level.size()) {
+    case 5:
+        return level == "Basic" ? 1 : 0;
+    case 8:
+        return level == "Advanced" ? 2 : 0;
+    case 6:
+        return level == "Expert" ? 3 : 0;
+    default:
+        return 0;
+    }
+}
+
+int SpellRank(const SkillLevel &level)
+{
+    return level == "None" ? 1 : SkillRank(level);
+}
+
+std::string_view LevelWord(int rank)
+{
+    constexpr std::string_view Words[] = {"none", "Basic", "Advanced", "Expert"};
+    return Words[rank];
+}
+
+BattleSide ReadBattleSide(const BattleRequest &request, const BattleSideFields &fields, bool yours)
+{
+    return ReadSide(request, fields, yours);
+}
+
+Blow PrepareBlow(const BattleSide &striker, const BattleSide &target, const StrikeSetting &setting, Working *working)
+{
+    const auto [least, greatest] = CreatureDamage(striker, working);
+    return {least, greatest, Product(StrikeMultipliers(striker, target, setting, working))};
+}

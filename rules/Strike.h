@@ -1,0 +1,101 @@
+// One stack's strike at another by the complete edition's rule: the attack and defense each side holds, a creature's
+// damage, and the multipliers of the bonuses and reductions, worked out once for any number of striking creatures and
+// any roll of their damage. The Battle page's answer, the odds of a strike and a fight to the end all strike through
+// it.
+#pragma once
+
+#include "rules/Battle.h"
+#include "rules/BattleArithmetic.h"
+
+#include <cstdint>
+#include <string_view>
+
+struct CreatureRow;
+
+/// 0 for "None" or nothing chosen, 1 to 3 for Basic to Expert.
+int SkillRank(const SkillLevel &level);
+/// A spell on a stack: 0 when not cast; cast without its school's skill ("None"), it works as at Basic.
+int SpellRank(const SkillLevel &level);
+/// "none", "Basic", "Advanced", "Expert" for a rank.
+std::string_view LevelWord(int rank);
+
+/// One side of the battle as the request gives it, the numbers in their ranges and the levels as ranks.
+struct BattleSide
+{
+    const CreatureRow *Creature = nullptr;
+    bool Yours = false; // your stack, or the enemy's: the steps say which
+    int Qty = 1;        // 0 where the request leaves the stack's size out
+    int Attack = 0;
+    int Defense = 0;
+    int MinDmg = 0;
+    int MaxDmg = 0;
+    int HP = 1;
+    int HeroAttack = 0;
+    int HeroDefense = 0;
+    int Offense = 0;
+    int Archery = 0;
+    int Armorer = 0;
+    std::string_view Specialty;
+    int HeroLevel = 1;
+    bool Lucky = false;
+    int Bless = 0;
+    int Curse = 0;
+    int Bloodlust = 0;
+    int Precision = 0;
+    int Weakness = 0;
+    int StoneSkin = 0;
+    int Prayer = 0;
+    int Frenzy = 0;
+    int DisruptingRay = 0;
+    int Shield = 0;
+    int AirShield = 0;
+};
+
+/// The side whose fields those are; yours is the attacking side's.
+BattleSide ReadBattleSide(const BattleRequest &request, const BattleSideFields &fields, bool yours);
+
+enum class Reach { Melee, Ranged };
+
+/// What a strike brings beyond its two stacks.
+struct StrikeSetting
+{
+    Reach Way = Reach::Melee;
+    int Hexes = 0;
+    bool Far = false;
+    bool Wall = false;
+    bool Petrified = false; // the target
+    bool DeathBlow = false; // this is the strike that deals the death blow
+};
+
+/// A stack's blow worked out once: the least and greatest damage one of its creatures rolls, and the product of the
+/// strike's multipliers.
+struct Blow
+{
+    int Least = 0;
+    int Greatest = 0;
+    Product Multiplied;
+};
+
+/// The blow of striker at target, its steps written into working when one is given.
+Blow PrepareBlow(const BattleSide &striker, const BattleSide &target, const StrikeSetting &setting, Working *working);
+
+/// The creatures of a stack of qty that roll their damage: each of them up to 10, ten above.
+constexpr int RollingCreatures(int qty)
+{
+    return qty < 10 ? qty : 10;
+}
+
+/// The damage of a stack of qty whose rolling creatures rolled a sum of rolled, before the multipliers: the sum
+/// itself up to 10 creatures, and above 10 the sum × qty ÷ 10, rounded down.
+constexpr std::int64_t StackBase(std::int64_t rolled, int qty)
+{
+    return qty <= 10 ? rolled : rolled * qty / 10;
+}
+
+/// The creatures that damage kills of a stack of qty with hp each, the top one at full health; qty 0 is a stack of
+/// a size not given, big enough to take the whole damage.
+constexpr std::int64_t Killed(std::int64_t damage, int hp, int qty)
+{
+    const std::int64_t kills = damage / hp;
+    return qty > 0 && kills > qty ? qty : kills;
+}
