@@ -5,6 +5,7 @@
 #include "cli/CommandReader.h"
 #include "cli/CreaturesCommand.h"
 #include "cli/DamageCommand.h"
+#include "cli/Excerpt.h"
 #include "cli/LanguageOption.h"
 #include "cli/SkillCommand.h"
 #include "cli/SpellCommand.h"
@@ -62,7 +63,7 @@ int AnswerCommand(const QStringList &arguments, std::ostream &out, std::ostream 
     const QString &name = arguments.at(1);
     const qsizetype index = FindChoice(name, names);
     if (index < 0)
-        return Fail(err, Spoken("'%1' is not a command; %2").arg(name, SuggestChoice(name, names)));
+        return Fail(err, Spoken("'%1' is not a command; %2").arg(Excerpt(name), SuggestChoice(name, names)));
     return Commands()[index].Answer(QStringList{arguments.front()} + arguments.mid(2), out, err);
 }
 
@@ -102,7 +103,7 @@ int AnswerCommandLine(const QStringList &arguments, std::ostream &out, std::ostr
     if (!parser.parse(arguments))
         return Fail(err, SyntaxFault(parser, options, program + QStringLiteral(" --help")));
     if (!parser.positionalArguments().isEmpty())
-        return Fail(err, Spoken("unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+        return Fail(err, Spoken("unexpected argument '%1'.").arg(Excerpt(parser.positionalArguments().front())));
     if (parser.isSet(options[0])) {
         out << Help(parser).toStdString();
         return EXIT_SUCCESS;

@@ -1,6 +1,7 @@
 #include "cli/CommandReader.h"
 
 #include "cli/Choice.h"
+#include "cli/Excerpt.h"
 #include "cli/LanguageOption.h"
 #include "cli/NumberRange.h"
 #include "language/CatalogTranslator.h"
@@ -34,8 +35,8 @@ QString SyntaxFault(const QCommandLineParser &parser, const QList<QCommandLineOp
         names += option.names();
     const QStringList closest = CloseChoices(unknown, names);
     if (closest.isEmpty())
-        return Spoken("unknown option '%1'; see '%2'.").arg(Dashed(unknown), helpCommand);
-    return Spoken("unknown option '%1'; did you mean '%2'?").arg(Dashed(unknown), Dashed(closest.front()));
+        return Spoken("unknown option '%1'; see '%2'.").arg(Excerpt(Dashed(unknown)), helpCommand);
+    return Spoken("unknown option '%1'; did you mean '%2'?").arg(Excerpt(Dashed(unknown)), Dashed(closest.front()));
 }
 
 CommandReader::CommandReader(const QStringList &arguments, const QString &command, const QString &summary,
@@ -79,7 +80,7 @@ void CommandReader::CheckSyntax(bool parsed, const QList<QCommandLineOption> &op
         }
     }
     if (!Parser.positionalArguments().isEmpty())
-        Fault = Spoken("unexpected argument '%1'.").arg(Parser.positionalArguments().front());
+        Fault = Spoken("unexpected argument '%1'.").arg(Excerpt(Parser.positionalArguments().front()));
 }
 
 bool CommandReader::IsSet(const QString &option) const
@@ -93,47 +94,52 @@ void CommandReader::Choice(const QString &option, const QStringList &choices, st
     if (!Reading() || !Parser.isSet(option))
         return;
     const QString text = Parser.value(option);
-    // A name of the game in the language or in English; the English is what the rules take.
-    const std::string_view english = EnglishNameOf(SpokenLanguage(), text.toStdString());
-    qsizetype index = FindChoice(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())), choices);
-    if (index < 0)
-        index = FindChoice(text, choices);
-    if (index >= 0) {
-        field = choices[index].toStdString();
-        return;
-    }
-    NotAChoice(option, text, SpokenNames(choices), listedBy);
+    const NameSearch found = SearchChoices(text, choices);
+    if (found.Index >= 0)
+        field = choices[found.Index].toStdString();
+    else
+        NotAChoice(option, text, found.Holding, SpokenNames(choices), listedBy);
 }
 
 void CommandReader::Creature(const QString &option, std::string &field)
 {
     if (!Reading() || !Parser.isSet(option))
         return;
-    const QString text = Parser.value(option);
+    const QString text = Parser.value(option).trimmed();
     const std::vector<const CreatureRow *> named = CreaturesNamed(text.toStdString(), SpokenLanguage());
-    if (named.size() == 1) {
-        field = named.front()->Name;
+    if (named.size() > 1) {
+        QStringList creatures;
+        for (const CreatureRow *creature : named)
+            creatures << QStringLiteral("%1 (%2)").arg(SpokenName(creature->Name),
+                                                       SpokenName(TownName(creature->Home)));
+        const QString last = creatures.takeLast();
+        Fault = Spoken("--%1: '%2' names more than one creature: %3 and %4; give the English name.")
+                    .arg(option, Excerpt(text), creatures.join(QStringLiteral(", ")), last);
         return;
     }
-    if (named.empty()) {
-        NotAChoice(option, text, CreatureNames(), QStringLiteral("creatures"));
+    // A name whole, or else a part of one name only.
+    std::vector<const CreatureRow *> holding;
+    if (named.empty() && CanBePart(text))
+        holding = CreaturesMatching(text.toStdString(), SpokenLanguage());
+    const std::vector<const CreatureRow *> &found = named.empty() ? holding : named;
+    if (found.size() == 1) {
+        field = found.front()->Name;
         return;
     }
-    QStringList creatures;
-    for (const CreatureRow *creature : named)
-        creatures << QStringLiteral("%1 (%2)").arg(SpokenName(creature->Name), SpokenName(TownName(creature->Home)));
-    const QString last = creatures.takeLast();
-    Fault = Spoken("--%1: '%2' names more than one creature: %3 and %4; give the English name.")
-                .arg(option, text, creatures.join(QStringLiteral(", ")), last);
+    QStringList names;
+    for (const CreatureRow *creature : holding)
+        names << SpokenName(creature->Name);
+    NotAChoice(option, text, FewHolding(names), CreatureNames(), QStringLiteral("creatures"));
 }
 
-void CommandReader::NotAChoice(const QString &option, const QString &text, const QStringList &choices,
-                               const QString &listedBy)
+void CommandReader::NotAChoice(const QString &option, const QString &text, const QStringList &holding,
+                               const QStringList &choices, const QString &listedBy)
 {
     const QString listed = listedBy.isEmpty()
                                ? QString()
                                : Spoken("'%1 %2' lists them.").arg(QCoreApplication::applicationName(), listedBy);
-    Fault = Spoken("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices, listed));
+    Fault = Spoken("--%1: '%2' is not a choice; %3")
+                .arg(option, Excerpt(text.trimmed()), SuggestChoice(text.trimmed(), choices, listed, holding));
 }
 
 std::vector<bool> CommandReader::Choices(const QString &option, const QStringList &choices)
@@ -142,12 +148,12 @@ std::vector<bool> CommandReader::Choices(const QString &option, const QStringLis
     if (!Reading() || !Parser.isSet(option))
         return chosen;
     for (const QString &text : Parser.value(option).split(u',')) {
-        const qsizetype index = FindChoice(text, choices);
-        if (index < 0) {
-            Fault = Spoken("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices));
+        const NameSearch found = SearchChoices(text, choices);
+        if (found.Index < 0) {
+            NotAChoice(option, text, found.Holding, choices, {});
             return chosen;
         }
-        chosen[index] = true;
+        chosen[found.Index] = true;
     }
     return chosen;
 }

@@ -36,14 +36,16 @@ public:
 
     bool IsSet(const QString &option) const;
     /// The choice the option names, spelt as the list spells it; field is left alone when the option is absent. A
-    /// name that is none gets the ones it may mean, or else all of them, or where they are listed when listedBy names
-    /// it.
+    /// part of one name only is taken for it, as SearchChoices takes it. A name that is none gets the ones it may mean,
+    /// or else all of them, or where they are listed when listedBy names it.
     /// A name of the game in the language installed is taken too, and the choices are offered in it.
     void Choice(const QString &option, const QStringList &choices, std::string &field, const QString &listedBy = {});
-    /// The creature the option names, in English or in the language installed, into field; a name that an edition
-    /// gives two creatures is refused with both.
+    /// The creature the option names, in English or in the language installed, into field, or the one creature whose
+    /// names hold it; a name that an edition gives two creatures is refused with both, and a part of a few names with
+    /// each of them.
     void Creature(const QString &option, std::string &field);
-    /// Which of the choices the option names, several joined by commas; none when the option is absent.
+    /// Which of the choices the option names, several joined by commas, each as Choice takes it; none when the option
+    /// is absent.
     std::vector<bool> Choices(const QString &option, const QStringList &choices);
     /// A number into field, or a range a..b that makes field an axis of a table.
     void Number(const QString &option, FieldRange range, int &field);
@@ -64,7 +66,8 @@ public:
 private:
     bool Reading() const { return Fault.isEmpty() && !Parser.isSet(HelpOption); }
     void CheckSyntax(bool parsed, const QList<QCommandLineOption> &options);
-    void NotAChoice(const QString &option, const QString &text, const QStringList &choices, const QString &listedBy);
+    void NotAChoice(const QString &option, const QString &text, const QStringList &holding, const QStringList &choices,
+                    const QString &listedBy);
     /// The fault or the help when there is one to print, with its status; nothing when the command may answer.
     std::optional<int> FaultOrHelp(std::ostream &out, std::ostream &err) const;
     QString Help() const;

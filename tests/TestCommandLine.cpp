@@ -151,6 +151,13 @@ void TestCommandLine::Questions_data()
     QTest::newRow("names in any case: magic arrow takes the best school")
         << QStringList{"spell", "--spell", "magic arrow", "--water", "advanced", "--fire", "EXPERT"} << 0 << "40 HP\n"
         << "";
+    QTest::newRow("a part of one name, and blanks about a name")
+        << QStringList{"spell", "--spell", "ball", "--fire", " expe ", "--orb", "fire ", "--power", "5"} << 0
+        << "165 HP\n"
+        << "";
+    QTest::newRow("orbs joined by commas and blanks")
+        << QStringList{"spell", "--spell", "Fireball", "--orb", "water, fire"} << 0 << "37 HP\n"
+        << "";
     QTest::newRow("orbs joined by commas")
         << QStringList{"spell", "--spell", "Fireball", "--orb", "water,fire"} << 0 << "37 HP\n"
         << "";
@@ -211,6 +218,10 @@ void TestCommandLine::Questions_data()
     QTest::newRow("a prompt has no working")
         << QStringList{"damage", "--min", "5", "--max", "3", "--explain"} << 2 << ""
         << "Minimum damage must be lower than the maximum damage.\n";
+    QTest::newRow("creatures with blanks about them, and by a part")
+        << QStringList{"damage", "--attacker", " Archangel ", "--defender", "black drag", "--quantity", "10"} << 0
+        << "The attacking stack will cause 625 damage, killing 2 enemy creatures.\n"
+        << "";
     QTest::newRow("ten Archangels against Black Dragons")
         << QStringList{"damage", "--attacker", "Archangel", "--defender", "Black Dragon", "--quantity", "10"} << 0
         << "The attacking stack will cause 625 damage, killing 2 enemy creatures.\n"
@@ -446,8 +457,8 @@ void TestCommandLine::Faults_data()
           "--level: '90..100' is not a whole number from 1 to 99, nor a range a..b of them.");
     fault("a range running backwards", {"damage", "--min", "5..1"},
           "--min: the range '5..1' runs backwards; write 1..5.");
-    fault("a misspelt spell", {"spell", "--spell", "Firebal"},
-          "--spell: 'Firebal' is not a choice; did you mean 'Fireball'?");
+    fault("a misspelt spell", {"spell", "--spell", "Fierball"},
+          "--spell: 'Fierball' is not a choice; did you mean 'Fireball'?");
     fault("a misspelling close to two spells", {"spell", "--spell", "summon fir elemental"},
           "--spell: 'summon fir elemental' is not a choice; did you mean 'Summon Air Elemental' or 'Summon Fire "
           "Elemental'?");
@@ -460,8 +471,8 @@ void TestCommandLine::Faults_data()
           "--fire: 'Expret' is not a choice; did you mean 'Expert'?");
     fault("the skill page offers no None", {"skill", "--skill-level", "None"},
           "--skill-level: 'None' is not a choice; choose Basic, Advanced or Expert.");
-    fault("a misspelt skill", {"skill", "--skill", "Eagle Ey"},
-          "--skill: 'Eagle Ey' is not a choice; did you mean 'Eagle Eye'?");
+    fault("a misspelt skill", {"skill", "--skill", "Eagel Eye"},
+          "--skill: 'Eagel Eye' is not a choice; did you mean 'Eagle Eye'?");
     fault("an orb of no school", {"spell", "--orb", "fire,wter"},
           "--orb: 'wter' is not a choice; did you mean 'water'?");
     fault("an unknown format", {"spell", "--format", "json"}, "--format: 'json' is not a choice; choose csv or text.");
@@ -484,6 +495,11 @@ void TestCommandLine::Faults_data()
     fault("a part of creatures' names", {"damage", "--attacker", "GOLEM"},
           "--attacker: 'GOLEM' is not a choice; did you mean 'Stone Golem', 'Iron Golem', 'Gold Golem' or "
           "'Diamond Golem'?");
+    // Every name that holds it, though one of them is a close misspelling too.
+    fault("a part of names, one of them close", {"damage", "--attacker", " Arch "},
+          "--attacker: 'Arch' is not a choice; did you mean 'Archer', 'Archangel', 'Arch Mage', 'Arch Devil' or "
+          "'Wyvern Monarch'?");
+
     fault("a part held by too many creatures", {"damage", "--defender", "ent"},
           "--defender: 'ent' is not a choice; 'korvath-calculator creatures' lists them.");
     fault("a part too short to mean a name", {"skill", "--skill", "ar"},
@@ -493,6 +509,12 @@ void TestCommandLine::Faults_data()
           "--spell: 'bolt' is not a choice; did you mean 'Ice Bolt' or 'Lightning Bolt'?");
     fault("a misspelt town", {"creatures", "--town", "Infenro"},
           "--town: 'Infenro' is not a choice; did you mean 'Inferno'?");
+    fault("a name too long to quote whole", {"damage", "--defender", QString(50000, u'ж')},
+          "--defender: '" + QString(80, u'ж') + "…' is not a choice; 'korvath-calculator creatures' lists them.");
+    fault("a number too long to quote whole", {"battle", "--hexes", QString(200, u'9')},
+          "--hexes: '" + QString(80, u'9') + "…' is not a whole number from 0 to 20, nor a range a..b of them.");
+    fault("an option too long to quote whole", {"skill", "--" + QString(90, u'x')},
+          "unknown option '--" + QString(78, u'x') + "…'; see 'korvath-calculator skill --help'.");
     fault("the creatures take no format", {"creatures", "--format", "text"},
           "unknown option '--format'; see 'korvath-calculator creatures --help'.");
     fault("the working of a table", {"damage", "--min", "3", "--quantity", "1..5", "--explain"},
@@ -581,12 +603,13 @@ void TestCommandLine::Languages_data()
     // Ten Archangels against Black Dragons, as in English.
     const QString tenArchangels = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
                                   "625,2,625,2,625,2,\n";
-    const QString notFrench = "korvath-calculator: --attacker: 'Archange' is not a choice; did you mean "
+    // French for Angel, and in English a part of two names.
+    const QString notFrench = "korvath-calculator: --attacker: 'Ange' is not a choice; did you mean 'Angel' or "
                               "'Archangel'?\n";
-    // Attack 30 against defense 1: 50 × (1 + 0.05 × 29) = 122.5.
-    const QStringList frenchArchangel{"damage", "--attacker", "Archange", "--format", "csv"};
-    const QString oneArchangel = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
-                                 "122,122,122,122,122,122,\n";
+    // Attack 20 against defense 1: 50 × (1 + 0.05 × 19) = 97.5.
+    const QStringList frenchAngel{"damage", "--attacker", "Ange", "--format", "csv"};
+    const QString oneAngel = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
+                                 "97,97,97,97,97,97,\n";
     QTest::newRow("--language before the command: French names")
         << QStringList{"--language",  "fr",         "damage", "--attacker", "archange", "--defender",
                        "Dragon noir", "--quantity", "10",     "--format",   "csv"}
@@ -595,6 +618,14 @@ void TestCommandLine::Languages_data()
         << QStringList{"damage", "--attacker", "大天使", "--language=zh", "--defender",
                        "黑龙",   "--quantity", "10",     "--format",      "csv"}
         << QStringList{} << 0 << tenArchangels << "";
+    const QString oneArchangel = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
+                                 "122,122,122,122,122,122,\n";
+    QTest::newRow("a part of one Russian name")
+        << QStringList{"damage", "--language", "ru", "--attacker", "архан", "--format", "csv"} << QStringList{} << 0
+        << oneArchangel << "";
+    QTest::newRow("a Chinese part of one name")
+        << QStringList{"damage", "--language", "zh", "--attacker", "大天", "--format", "csv"} << QStringList{} << 0
+        << oneArchangel << "";
     QTest::newRow("English names whatever the language")
         << QStringList{"damage",       "--language", "fr", "--attacker", "Archangel", "--defender",
                        "black dragon", "--quantity", "10", "--format",   "csv"}
@@ -622,16 +653,16 @@ void TestCommandLine::Languages_data()
     QTest::newRow("an English town in French")
         << QStringList{"creatures", "--language", "fr", "--town", "TOWER"} << QStringList{} << 0 << frenchTower << "";
     QTest::newRow("LANGUAGE chooses French")
-        << frenchArchangel << QStringList{"LANGUAGE=fr"} << 0 << oneArchangel << "";
+        << frenchAngel << QStringList{"LANGUAGE=fr"} << 0 << oneAngel << "";
     QTest::newRow("LC_ALL chooses French")
-        << frenchArchangel << QStringList{"LC_ALL=fr_FR.UTF-8"} << 0 << oneArchangel << "";
-    QTest::newRow("LANG chooses French") << frenchArchangel << QStringList{"LANG=fr_FR.UTF-8"} << 0 << oneArchangel
+        << frenchAngel << QStringList{"LC_ALL=fr_FR.UTF-8"} << 0 << oneAngel << "";
+    QTest::newRow("LANG chooses French") << frenchAngel << QStringList{"LANG=fr_FR.UTF-8"} << 0 << oneAngel
                                          << "";
     QTest::newRow("LC_ALL=C speaks English over LANGUAGE")
-        << frenchArchangel << QStringList{"LC_ALL=C", "LANGUAGE=fr"} << 1 << "" << notFrench;
+        << frenchAngel << QStringList{"LC_ALL=C", "LANGUAGE=fr"} << 1 << "" << notFrench;
     QTest::newRow("--language en over the environment")
-        << QStringList{"--language", "en"} + frenchArchangel << QStringList{"LANG=fr_FR.UTF-8"} << 1 << "" << notFrench;
-    QTest::newRow("no language: English") << frenchArchangel << QStringList{} << 1 << "" << notFrench;
+        << QStringList{"--language", "en"} + frenchAngel << QStringList{"LANG=fr_FR.UTF-8"} << 1 << "" << notFrench;
+    QTest::newRow("no language: English") << frenchAngel << QStringList{} << 1 << "" << notFrench;
     QTest::newRow("an unknown code") << QStringList{"--language", "xx", "creatures"} << QStringList{} << 1 << ""
                                      << "korvath-calculator: --language: 'xx' is not a language; choose en, ru, pl, "
                                         "de, fr or zh.\n";
@@ -660,6 +691,19 @@ void TestCommandLine::Languages_data()
                Utf8(chinese.Find("--%1: '%2' names more than one creature: %3 and %4; give the English name."))
                    .arg("attacker", demon, demon + " (" + Utf8(NameIn(Language::Chinese, "Inferno")) + ")",
                         demon + " (" + Utf8(NameIn(Language::Chinese, "Neutral")) + ")") +
+               "\n";
+    const Catalog german = Catalog::Read(Language::German, CatalogSource(Language::German));
+    QStringList archNames;
+    for (const char *name : {"Archangel", "Arch Mage", "Arch Devil", "Enchanter"})
+        archNames << "'" + Utf8(NameIn(Language::German, name)) + "'";
+    const QString lastArchName = archNames.takeLast();
+    QTest::newRow("a German part of several names, each in German")
+        << QStringList{"damage", "--language", "de", "--attacker", "erz"} << QStringList{} << 1 << ""
+        << "korvath-calculator: " +
+               Utf8(german.Find("--%1: '%2' is not a choice; %3"))
+                   .arg("attacker", "erz",
+                        Utf8(german.Find("did you mean %1?"))
+                            .arg(Utf8(german.Find("%1 or %2")).arg(archNames.join(", "), lastArchName))) +
                "\n";
     // Attack 14 against defense 1: 10 to 15 × 1.65.
     QTest::newRow("the English name tells them apart")
