@@ -30,9 +30,12 @@ QString SyntaxFault(const QCommandLineParser &parser, const QList<QCommandLineOp
     if (parser.unknownOptionNames().isEmpty())
         return parser.errorText();
     const QString unknown = parser.unknownOptionNames().front();
+    // An option the help does not list is no name to offer.
     QStringList names;
-    for (const QCommandLineOption &option : options)
-        names += option.names();
+    for (const QCommandLineOption &option : options) {
+        if (!(option.flags() & QCommandLineOption::HiddenFromHelp))
+            names += option.names();
+    }
     const QStringList closest = CloseChoices(unknown, names);
     if (closest.isEmpty())
         return Spoken("unknown option '%1'; see '%2'.").arg(Excerpt(Dashed(unknown)), helpCommand);
@@ -60,6 +63,7 @@ CommandReader::CommandReader(const QStringList &arguments, const QString &comman
     // Taken out of the arguments before they come here (LanguageOption): listed for the help only.
     all << LanguageHelpOption() << HelpOption;
     Parser.addOptions(all);
+    Options = all;
     CheckSyntax(Parser.parse(arguments), all);
 }
 
@@ -72,10 +76,15 @@ void CommandReader::CheckSyntax(bool parsed, const QList<QCommandLineOption> &op
     }
     const QStringList given = Parser.optionNames();
     for (const QCommandLineOption &option : options) {
-        const auto times = std::count_if(given.begin(), given.end(),
-                                         [&option](const QString &name) { return option.names().contains(name); });
-        if (times > 1) {
-            Fault = Spoken("%1: given more than once.").arg(Dashed(option.names().back()));
+        QStringList typed;
+        for (const QString &name : given) {
+            if (option.names().contains(name))
+                typed << name;
+        }
+        if (typed.size() > 1) {
+            Fault = typed.front() == typed.back()
+                        ? Spoken("%1: given more than once.").arg(Dashed(typed.front()))
+                        : Spoken("%1 and %2 are one option; give it once.").arg(Dashed(typed[0]), Dashed(typed[1]));
             return;
         }
     }
@@ -88,6 +97,19 @@ bool CommandReader::IsSet(const QString &option) const
     return Parser.isSet(option);
 }
 
+QString CommandReader::Typed(const QString &option) const
+{
+    for (const QCommandLineOption &known : Options) {
+        if (!known.names().contains(option))
+            continue;
+        for (const QString &name : Parser.optionNames()) {
+            if (known.names().contains(name))
+                return name;
+        }
+    }
+    return option;
+}
+
 void CommandReader::Choice(const QString &option, const QStringList &choices, std::string &field,
                            const QString &listedBy)
 {
@@ -98,7 +120,7 @@ void CommandReader::Choice(const QString &option, const QStringList &choices, st
     if (found.Index >= 0)
         field = choices[found.Index].toStdString();
     else
-        NotAChoice(option, text, found.Holding, SpokenNames(choices), listedBy);
+        NotAChoice(Typed(option), text, found.Holding, SpokenNames(choices), listedBy);
 }
 
 void CommandReader::Creature(const QString &option, std::string &field)
@@ -114,7 +136,7 @@ void CommandReader::Creature(const QString &option, std::string &field)
                                                        SpokenName(TownName(creature->Home)));
         const QString last = creatures.takeLast();
         Fault = Spoken("--%1: '%2' names more than one creature: %3 and %4; give the English name.")
-                    .arg(option, Excerpt(text), creatures.join(QStringLiteral(", ")), last);
+                    .arg(Typed(option), Excerpt(text), creatures.join(QStringLiteral(", ")), last);
         return;
     }
     // A name whole, or else a part of one name only.
@@ -129,7 +151,7 @@ void CommandReader::Creature(const QString &option, std::string &field)
     QStringList names;
     for (const CreatureRow *creature : holding)
         names << SpokenName(creature->Name);
-    NotAChoice(option, text, FewHolding(names), CreatureNames(), QStringLiteral("creatures"));
+    NotAChoice(Typed(option), text, FewHolding(names), CreatureNames(), QStringLiteral("creatures"));
 }
 
 void CommandReader::NotAChoice(const QString &option, const QString &text, const QStringList &holding,
@@ -150,7 +172,7 @@ std::vector<bool> CommandReader::Choices(const QString &option, const QStringLis
     for (const QString &text : Parser.value(option).split(u',')) {
         const NameSearch found = SearchChoices(text, choices);
         if (found.Index < 0) {
-            NotAChoice(option, text, found.Holding, choices, {});
+            NotAChoice(Typed(option), text, found.Holding, choices, {});
             return chosen;
         }
         chosen[found.Index] = true;
@@ -165,31 +187,32 @@ void CommandReader::Number(const QString &option, FieldRange range, int &field)
     QString fault;
     const std::optional<NumberRange> numbers = ReadNumberRange(Parser.value(option), range, fault);
     if (!numbers) {
-        Fault = Spoken("--%1: %2").arg(option, fault);
+        Fault = Spoken("--%1: %2").arg(Typed(option), fault);
         return;
     }
     field = numbers->First;
-    // Any range, 3..3 as well, asks for a table: a script's ranges give the same form whatever their length.
+    // Any range, 3..3 as well, asks for a table: a script's ranges give the same form whatever their length. Its
+    // column and its rows name the option as typed.
     if (Parser.value(option).contains(QStringLiteral("..")))
-        Axes.push_back({option, numbers->First, numbers->Last, &field});
+        Axes.push_back({Typed(option), numbers->First, numbers->Last, &field});
 }
 
 void CommandReader::Exclusive(const QString &first, const QString &second)
 {
     if (Reading() && Parser.isSet(first) && Parser.isSet(second))
-        Fault = Spoken("--%1 and --%2 exclude each other; choose one.").arg(first, second);
+        Fault = Spoken("--%1 and --%2 exclude each other; choose one.").arg(Typed(first), Typed(second));
 }
 
 void CommandReader::Needs(const QString &option, const QString &needed)
 {
     if (Reading() && Parser.isSet(option) && !Parser.isSet(needed))
-        Fault = Spoken("--%1 needs --%2 as well.").arg(option, needed);
+        Fault = Spoken("--%1 needs --%2 as well.").arg(Typed(option), needed);
 }
 
 void CommandReader::Refuse(const QString &option, const QString &why)
 {
     if (Reading() && Parser.isSet(option))
-        Fault = Spoken("--%1: %2").arg(option, why);
+        Fault = Spoken("--%1: %2").arg(Typed(option), why);
 }
 
 int CommandReader::Answer(const Calculation &calculate, const AnswerColumns &columns, std::ostream &out,
@@ -244,8 +267,27 @@ std::optional<int> CommandReader::FaultOrHelp(std::ostream &out, std::ostream &e
 
 QString CommandReader::Help() const
 {
+    // The list shows each option by its short name and first long one; its help tells the other spellings.
+    QCommandLineParser listed;
+    listed.setApplicationDescription(Parser.applicationDescription());
+    for (const QCommandLineOption &option : Options) {
+        QStringList names, others;
+        for (const QString &name : option.names()) {
+            const bool hasLong = std::any_of(names.begin(), names.end(), [](const QString &n) { return n.size() > 1; });
+            (name.size() > 1 && hasLong ? others : names) << name;
+        }
+        QString description = option.description();
+        if (!others.isEmpty()) {
+            for (QString &other : others)
+                other = Dashed(other);
+            description = Spoken("%1 Also written %2.").arg(description, JoinChoices(others));
+        }
+        QCommandLineOption shown(names, description, option.valueName());
+        shown.setFlags(option.flags());
+        listed.addOption(shown);
+    }
     // Qt's first line names the program by its path; the command belongs there instead.
-    QString help = Parser.helpText();
+    QString help = listed.helpText();
     help.replace(0, help.indexOf(u'\n'),
                  Spoken("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command));
     if (Kind == CommandKind::Listing)

@@ -26,6 +26,8 @@ QString Dashed(const QString &name);
 /// A command that asks a page's question, with --format and --explain, or one that lists a table of the game.
 enum class CommandKind { Calculation, Listing };
 
+/// Reads one command's options. An option's names after its first long one are other spellings of it, which work as
+/// it does: its help tells them, and the list of options leaves them out. A fault names an option as it was typed.
 class CommandReader
 {
 public:
@@ -65,6 +67,8 @@ public:
 
 private:
     bool Reading() const { return Fault.isEmpty() && !Parser.isSet(HelpOption); }
+    /// The name the option was given by, as typed; the name itself when it was not given.
+    QString Typed(const QString &option) const;
     void CheckSyntax(bool parsed, const QList<QCommandLineOption> &options);
     void NotAChoice(const QString &option, const QString &text, const QStringList &holding, const QStringList &choices,
                     const QString &listedBy);
@@ -78,6 +82,7 @@ private:
     QCommandLineOption ExplainOption;
     QCommandLineOption HelpOption;
     QCommandLineParser Parser;
+    QList<QCommandLineOption> Options;
     QString Fault;
     std::vector<Axis> Axes;
 };

@@ -366,6 +366,15 @@ void TestCommandLine::Tables_data()
                "2,625,625,625,2,2,2,,,,,,,,,,,,,,,,,,,\n"
                "3,625,625,625,2,2,2,,,,,,,34,39,43,0,0,0,,,,,,,\n"
         << "";
+    // Attack 4 and 5 against defense 1: 10 × 1 to 3 × 1.15 and × 1.2.
+    QTest::newRow("battle: the column named as the option was typed")
+        << QStringList{"battle",     "--attacker", "Pikeman",     "--quantity", "10",
+                       "--defender", "Peasant",    "--defenders", "100",        "--attack=4..5"}
+        << 0
+        << "attack," + battleHeader +
+               "4,11,23,34,11,23,34,,,,,,,59,69,80,5,6,8,,,,,,,\n"
+               "5,12,24,36,12,24,36,,,,,,,57,68,79,5,6,7,,,,,,,\n"
+        << "";
     QTest::newRow("battle: the Death Blow's columns")
         << QStringList{"battle",   "--attacker",  "Dread Knight", "--quantity", "6",  "--defender",
                        "Crusader", "--defenders", "10",           "--format",   "csv"}
@@ -547,19 +556,27 @@ void TestCommandLine::Faults_data()
           pikemen + QStringList{"--offense-specialist", "3", "--attacker-armorer-specialist", "5"},
           "--offense-specialist and --attacker-armorer-specialist exclude each other; choose one.");
     fault("two specialties for the defending hero",
-          pikemen + QStringList{"--defender-archery-specialist=2", "--armorer-specialist=4"},
-          "--armorer-specialist and --defender-archery-specialist exclude each other; choose one.");
+          pikemen + QStringList{"--defender-archery-specialist=2", "--defender-armorer-specialist=4"},
+          "--defender-archery-specialist and --defender-armorer-specialist exclude each other; choose one.");
+    fault("an option and its other spelling", pikemen + QStringList{"--hero-attack=2", "--attacker-hero-attack=2"},
+          "--hero-attack and --attacker-hero-attack are one option; give it once.");
+    fault("the defending hero's defense without its side", pikemen + QStringList{"--hero-defense=5"},
+          "--hero-defense: it names no side; give --attacker-hero-defense or --defender-hero-defense.");
+    fault("Armorer without its side", pikemen + QStringList{"--offense=Basic", "--armorer=Basic"},
+          "--armorer: it names no side; give --attacker-armorer or --defender-armorer.");
     fault("Bless and Curse on one stack",
           pikemen + QStringList{"--defender-curse", "Basic", "--defender-bless", "None"},
           "--defender-bless and --defender-curse exclude each other; choose one.");
-    fault("a misspelt spell level", pikemen + QStringList{"--air-shield", "Expret"},
-          "--air-shield: 'Expret' is not a choice; did you mean 'Expert'?");
+    fault("a misspelt spell level", pikemen + QStringList{"--defender-air-shield", "Expret"},
+          "--defender-air-shield: 'Expret' is not a choice; did you mean 'Expert'?");
+    fault("a fault names the option as typed", pikemen + QStringList{"--bless", "Expret"},
+          "--bless: 'Expret' is not a choice; did you mean 'Expert'?");
     fault("a spell that deals no damage", {"battle", "--spell", "Cure"},
           "--spell: 'Cure' is not a choice; choose Magic Arrow, Ice Bolt, Lightning Bolt, Chain Lightning, Fireball, "
           "Inferno, Armageddon, Implosion, Destroy Undead, Death Ripple, Fire Wall, Meteor Shower, Land Mine or Frost "
           "Ring.");
-    fault("a hero level above the range", pikemen + QStringList{"--armorer-specialist", "100"},
-          "--armorer-specialist: '100' is not a whole number from 1 to 99, nor a range a..b of them.");
+    fault("a hero level above the range", pikemen + QStringList{"--defender-armorer-specialist", "100"},
+          "--defender-armorer-specialist: '100' is not a whole number from 1 to 99, nor a range a..b of them.");
     fault("a fault after a valid range prints no rows", {"damage", "--quantity", "1..5", "--hp", "0"},
           "--hp: '0' is not a whole number from 1 to 9999, nor a range a..b of them.");
 }
@@ -609,7 +626,7 @@ void TestCommandLine::Languages_data()
     // Attack 20 against defense 1: 50 × (1 + 0.05 × 19) = 97.5.
     const QStringList frenchAngel{"damage", "--attacker", "Ange", "--format", "csv"};
     const QString oneAngel = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
-                                 "97,97,97,97,97,97,\n";
+                             "97,97,97,97,97,97,\n";
     QTest::newRow("--language before the command: French names")
         << QStringList{"--language",  "fr",         "damage", "--attacker", "archange", "--defender",
                        "Dragon noir", "--quantity", "10",     "--format",   "csv"}
@@ -639,25 +656,23 @@ void TestCommandLine::Languages_data()
     QString frenchTower = "name,town,level,attack,defense,min_damage,max_damage,hp\n";
     for (const CreatureRow &creature : Creatures()) {
         if (creature.Home == Town::Tower)
-            frenchTower += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
-                               .arg(Utf8(CreatureName(creature, Language::French)), Utf8(NameIn(Language::French, "Tower")),
-                                    QString::fromStdString(LevelText(creature)))
-                               .arg(creature.Attack)
-                               .arg(creature.Defense)
-                               .arg(creature.MinDamage)
-                               .arg(creature.MaxDamage)
-                               .arg(creature.HitPoints);
+            frenchTower +=
+                QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
+                    .arg(Utf8(CreatureName(creature, Language::French)), Utf8(NameIn(Language::French, "Tower")),
+                         QString::fromStdString(LevelText(creature)))
+                    .arg(creature.Attack)
+                    .arg(creature.Defense)
+                    .arg(creature.MinDamage)
+                    .arg(creature.MaxDamage)
+                    .arg(creature.HitPoints);
     }
     QTest::newRow("a French town: French names, the English heading")
         << QStringList{"creatures", "--language", "fr", "--town", "tour"} << QStringList{} << 0 << frenchTower << "";
     QTest::newRow("an English town in French")
         << QStringList{"creatures", "--language", "fr", "--town", "TOWER"} << QStringList{} << 0 << frenchTower << "";
-    QTest::newRow("LANGUAGE chooses French")
-        << frenchAngel << QStringList{"LANGUAGE=fr"} << 0 << oneAngel << "";
-    QTest::newRow("LC_ALL chooses French")
-        << frenchAngel << QStringList{"LC_ALL=fr_FR.UTF-8"} << 0 << oneAngel << "";
-    QTest::newRow("LANG chooses French") << frenchAngel << QStringList{"LANG=fr_FR.UTF-8"} << 0 << oneAngel
-                                         << "";
+    QTest::newRow("LANGUAGE chooses French") << frenchAngel << QStringList{"LANGUAGE=fr"} << 0 << oneAngel << "";
+    QTest::newRow("LC_ALL chooses French") << frenchAngel << QStringList{"LC_ALL=fr_FR.UTF-8"} << 0 << oneAngel << "";
+    QTest::newRow("LANG chooses French") << frenchAngel << QStringList{"LANG=fr_FR.UTF-8"} << 0 << oneAngel << "";
     QTest::newRow("LC_ALL=C speaks English over LANGUAGE")
         << frenchAngel << QStringList{"LC_ALL=C", "LANGUAGE=fr"} << 1 << "" << notFrench;
     QTest::newRow("--language en over the environment")

@@ -12,6 +12,7 @@
 #include "tests/SpellCases.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -64,14 +65,14 @@ Reply PageReply(const CalcOutcome &outcome, const Working *working = nullptr)
 }
 
 // A text the lists do not hold is no choice for the rules, which on the command line is the option left out.
-void AddChoice(QStringList &arguments, const char *option, const std::string &text,
+void AddChoice(QStringList &arguments, const QString &option, const std::string &text,
                const std::vector<std::string_view> &choices)
 {
     if (std::find(choices.begin(), choices.end(), text) != choices.end())
         arguments << QStringLiteral("--%1=%2").arg(option, QString::fromStdString(text));
 }
 
-void AddNumber(QStringList &arguments, const char *option, int value)
+void AddNumber(QStringList &arguments, const QString &option, int value)
 {
     arguments << QStringLiteral("--%1=%2").arg(option).arg(value);
 }
@@ -125,7 +126,7 @@ QStringList DamageArguments(const DamageRequest &request)
     return arguments;
 }
 
-void AddFlag(QStringList &arguments, const char *option, bool set)
+void AddFlag(QStringList &arguments, const QString &option, bool set)
 {
     if (set)
         arguments << QStringLiteral("--%1").arg(option);
@@ -139,8 +140,13 @@ std::vector<std::string_view> CreatureNameList()
     return names;
 }
 
-// The options of battle for the request, written out field by field: what the strike takes has no side, what only
-// the strike back takes names the side it belongs to.
+// "air-shield" for Air Shield.
+QString SpellOptionName(std::string_view spell)
+{
+    return QString::fromLatin1(spell.data(), static_cast<qsizetype>(spell.size())).toLower().replace(u' ', u'-');
+}
+
+// The options of battle for the request, written out field by field, each of a side's with its side.
 QStringList BattleArguments(const BattleRequest &request)
 {
     const std::vector<std::string_view> levels(std::begin(SkillLevelNames), std::end(SkillLevelNames));
@@ -153,8 +159,6 @@ QStringList BattleArguments(const BattleRequest &request)
     AddFlag(arguments, "far", request.Far);
     AddFlag(arguments, "wall", request.Wall);
     AddNumber(arguments, "hexes", request.Hexes);
-    AddFlag(arguments, "lucky", request.AttLucky);
-    AddFlag(arguments, "defender-lucky", request.DefLucky);
     AddFlag(arguments, "petrified", request.DefPetrified);
     if (request.Strike == "Spell") {
         AddChoice(arguments, "spell", request.Spell, DamageSpellNames());
@@ -163,64 +167,27 @@ QStringList BattleArguments(const BattleRequest &request)
     AddChoice(arguments, "protection", request.DefProtection, levels);
     AddFlag(arguments, "orb-of-vulnerability", request.OrbOfVulnerability);
 
-    AddNumber(arguments, "attack", request.AttAttack);
-    AddNumber(arguments, "min", request.AttMinDmg);
-    AddNumber(arguments, "max", request.AttMaxDmg);
-    AddNumber(arguments, "defense", request.DefDefense);
-    AddNumber(arguments, "hp", request.DefHP);
-    AddNumber(arguments, "defender-attack", request.DefAttack);
-    AddNumber(arguments, "defender-min", request.DefMinDmg);
-    AddNumber(arguments, "defender-max", request.DefMaxDmg);
-    AddNumber(arguments, "attacker-defense", request.AttDefense);
-    AddNumber(arguments, "attacker-hp", request.AttHP);
-
-    AddNumber(arguments, "hero-attack", request.AttHeroAttack);
-    AddNumber(arguments, "hero-defense", request.DefHeroDefense);
-    AddNumber(arguments, "defender-hero-attack", request.DefHeroAttack);
-    AddNumber(arguments, "attacker-hero-defense", request.AttHeroDefense);
-    AddChoice(arguments, "offense", request.AttOffense, levels);
-    AddChoice(arguments, "archery", request.AttArchery, levels);
-    AddChoice(arguments, "armorer", request.DefArmorer, levels);
-    AddChoice(arguments, "defender-offense", request.DefOffense, levels);
-    AddChoice(arguments, "defender-archery", request.DefArchery, levels);
-    AddChoice(arguments, "attacker-armorer", request.AttArmorer, levels);
-    const std::pair<std::string, const char *> attackingSpecialists[] = {{"Offense", "offense-specialist"},
-                                                                         {"Archery", "archery-specialist"},
-                                                                         {"Armorer", "attacker-armorer-specialist"}};
-    for (const auto &[specialty, option] : attackingSpecialists) {
-        if (request.AttSpecialty == specialty)
-            AddNumber(arguments, option, request.AttHeroLevel);
+    for (const auto &[side, fields] :
+         {std::pair{QString("attacker-"), &AttackerFields}, std::pair{QString("defender-"), &DefenderFields}}) {
+        AddNumber(arguments, side + "attack", request.*fields->Attack);
+        AddNumber(arguments, side + "min", request.*fields->MinDmg);
+        AddNumber(arguments, side + "max", request.*fields->MaxDmg);
+        AddNumber(arguments, side + "defense", request.*fields->Defense);
+        AddNumber(arguments, side + "hp", request.*fields->HP);
+        AddNumber(arguments, side + "hero-attack", request.*fields->HeroAttack);
+        AddNumber(arguments, side + "hero-defense", request.*fields->HeroDefense);
+        AddChoice(arguments, side + "offense", request.*fields->Offense, levels);
+        AddChoice(arguments, side + "archery", request.*fields->Archery, levels);
+        AddChoice(arguments, side + "armorer", request.*fields->Armorer, levels);
+        for (const char *specialty : {"Offense", "Archery", "Armorer"}) {
+            if (request.*fields->Specialty == specialty)
+                AddNumber(arguments, side + QString(specialty).toLower() + "-specialist", request.*fields->HeroLevel);
+        }
+        const std::vector<std::string_view> spells = StackSpellNames();
+        for (std::size_t i = 0; i < spells.size(); ++i)
+            AddChoice(arguments, side + SpellOptionName(spells[i]), request.*fields->Spells[i], levels);
+        AddFlag(arguments, side + "lucky", request.*fields->Lucky);
     }
-    const std::pair<std::string, const char *> defendingSpecialists[] = {{"Armorer", "armorer-specialist"},
-                                                                         {"Offense", "defender-offense-specialist"},
-                                                                         {"Archery", "defender-archery-specialist"}};
-    for (const auto &[specialty, option] : defendingSpecialists) {
-        if (request.DefSpecialty == specialty)
-            AddNumber(arguments, option, request.DefHeroLevel);
-    }
-
-    AddChoice(arguments, "bless", request.AttBless, levels);
-    AddChoice(arguments, "curse", request.AttCurse, levels);
-    AddChoice(arguments, "bloodlust", request.AttBloodlust, levels);
-    AddChoice(arguments, "precision", request.AttPrecision, levels);
-    AddChoice(arguments, "weakness", request.AttWeakness, levels);
-    AddChoice(arguments, "prayer", request.AttPrayer, levels);
-    AddChoice(arguments, "frenzy", request.AttFrenzy, levels);
-    AddChoice(arguments, "attacker-stone-skin", request.AttStoneSkin, levels);
-    AddChoice(arguments, "attacker-disrupting-ray", request.AttDisruptingRay, levels);
-    AddChoice(arguments, "attacker-shield", request.AttShield, levels);
-    AddChoice(arguments, "attacker-air-shield", request.AttAirShield, levels);
-    AddChoice(arguments, "defender-bless", request.DefBless, levels);
-    AddChoice(arguments, "defender-curse", request.DefCurse, levels);
-    AddChoice(arguments, "defender-bloodlust", request.DefBloodlust, levels);
-    AddChoice(arguments, "defender-precision", request.DefPrecision, levels);
-    AddChoice(arguments, "defender-weakness", request.DefWeakness, levels);
-    AddChoice(arguments, "defender-prayer", request.DefPrayer, levels);
-    AddChoice(arguments, "defender-frenzy", request.DefFrenzy, levels);
-    AddChoice(arguments, "stone-skin", request.DefStoneSkin, levels);
-    AddChoice(arguments, "disrupting-ray", request.DefDisruptingRay, levels);
-    AddChoice(arguments, "shield", request.DefShield, levels);
-    AddChoice(arguments, "air-shield", request.DefAirShield, levels);
     return arguments;
 }
 
@@ -450,7 +417,7 @@ private slots:
     void RulesCases();
     void RandomRequests();
     void RandomBattles();
-    void BattleTakesEveryStackSpell();
+    void EachSideNamesItsOptions();
     void CreaturesGiveTheirFigures();
     void TablesAgreeWithTheirRows_data();
     void TablesAgreeWithTheirRows();
@@ -502,10 +469,11 @@ void TestCommandLineAnswers::RulesCases_data()
         add(QStringLiteral("battle: ") + row.Name, BattleArguments(row.Request), BattleArguments(row.Request),
             [&row](Working *working) { return CalculateBattle(row.Request, working); });
 
-    // A player's question as typed: the strike is hand to hand when no strike is named, and the defending hero's
-    // Armorer is the strike's, so it takes no side.
-    const QStringList pikemen{"battle",  "--attacker", "Pikeman",    "--quantity",   "10",        "--offense", "Expert",
-                              "--bless", "Basic",      "--defender", "Black Dragon", "--armorer", "Basic"};
+    // A player's question as typed: the strike is hand to hand when no strike is named, the attacker's options leave
+    // out their side, and the defending hero's Armorer names it.
+    const QStringList pikemen{"battle", "--attacker", "Pikeman", "--quantity", "10",           "--offense",
+                              "Expert", "--bless",    "Basic",   "--defender", "Black Dragon", "--defender-armorer",
+                              "Basic"};
     add(QStringLiteral("battle: ten blessed Pikemen against Black Dragons"), pikemen, pikemen, [](Working *working) {
         return CalculateBattle({.AttCreature = "Pikeman",
                                 .AttQty = 10,
@@ -515,8 +483,14 @@ void TestCommandLineAnswers::RulesCases_data()
                                 .DefArmorer = "Basic"},
                                working);
     });
-    const QStringList anyCase{"battle",        "--attacker=pikeman",      "--quantity=10",   "--offense=EXPERT",
-                              "--bless=basic", "--defender=black dragon", "--armorer=bAsIc", "--melee"};
+    const QStringList anyCase{"battle",
+                              "--attacker=pikeman",
+                              "--quantity=10",
+                              "--offense=EXPERT",
+                              "--bless=basic",
+                              "--defender=black dragon",
+                              "--defender-armorer=bAsIc",
+                              "--melee"};
     add(QStringLiteral("battle: the same in any case, hand to hand by name"), anyCase, anyCase, [](Working *working) {
         return CalculateBattle({.Strike = "Melee",
                                 .AttCreature = "Pikeman",
@@ -748,17 +722,55 @@ void TestCommandLineAnswers::RandomBattles()
     }
 }
 
-// Each spell the rules let a stack have is an option for either stack: once without a side, on the stack it works on
-// in the strike, and once for the other with that stack's side.
-void TestCommandLineAnswers::BattleTakesEveryStackSpell()
+// Every option of a side names its side, and the help lists it for both. Its name without the side, where the help
+// gives it, is the attacker's: it answers as the attacker's option does, which is not as the defender's does. Any
+// other name without a side is refused in one line naming both.
+void TestCommandLineAnswers::EachSideNamesItsOptions()
 {
     const QString help = AskInProcess({"battle", "--help"}).Output;
-    for (const std::string_view spell : StackSpellNames()) {
-        const QString name =
-            QString::fromLatin1(spell.data(), static_cast<qsizetype>(spell.size())).toLower().replace(u' ', u'-');
-        const auto listed = [&help](const QString &option) { return help.contains("  --" + option + " <level>"); };
-        QVERIFY2(listed(name), qPrintable(name));
-        QVERIFY2(listed("attacker-" + name) != listed("defender-" + name), qPrintable(name));
+    // "  --attacker-offense <level>  ... Also written --offense." gives offense, <level> and whether it is kept.
+    const QRegularExpression listed(R"(^  --(attacker|defender)-([a-z-]+)( <[a-z]+>)?)",
+                                    QRegularExpression::MultilineOption);
+    QMap<QString, QString> values; // the value each option takes, by its name without a side
+    QMap<QString, QStringList> sides;
+    for (auto match = listed.globalMatch(help); match.hasNext();) {
+        const QRegularExpressionMatch option = match.next();
+        sides[option.captured(2)] << option.captured(1);
+        values[option.captured(2)] = option.captured(3) == " <level>" ? "Expert"
+                                     : option.captured(3).isEmpty()   ? ""
+                                                                      : "45";
+    }
+    QVERIFY(sides.contains("hero-defense") && sides.contains("air-shield") && sides.contains("lucky"));
+    const QString flat = QString(help).replace(QRegularExpression(R"(\s+)"), " ");
+    for (auto option = values.cbegin(); option != values.cend(); ++option) {
+        const QString name = option.key();
+        QCOMPARE(sides[name], (QStringList{"attacker", "defender"}));
+        // Archery and Precision count for a shot; a specialist needs the skill it is a specialist in.
+        const bool shot = name.contains("archery") || name == "precision";
+        QStringList battle{"battle",         shot ? "--attacker=Marksman" : "--attacker=Archangel",
+                           "--quantity=10",  "--defender=Devil",
+                           "--defenders=10", "--explain"};
+        if (shot)
+            battle << "--ranged";
+        if (name.endsWith("-specialist"))
+            battle << "--attacker-" + name.section(u'-', 0, 0) + "=Basic";
+        const QString value = option.value();
+        const auto with = [&](const QString &given) {
+            return battle + QStringList{value.isEmpty() ? "--" + given : "--" + given + "=" + value};
+        };
+        const Reply plain = AskInProcess(with(name));
+        if (flat.contains("Also written --" + name + ".")) {
+            CompareReplies(plain, AskInProcess(with("attacker-" + name)));
+            const Reply defender = AskInProcess(with("defender-" + name));
+            QVERIFY2(plain.Output + plain.Errors != defender.Output + defender.Errors, qPrintable(name));
+        } else {
+            CompareReplies(plain, {1,
+                                   {},
+                                   "korvath-calculator: --" + name + ": it names no side; give --attacker-" + name +
+                                       " or --defender-" + name + ".\n"});
+        }
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
