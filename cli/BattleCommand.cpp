@@ -7,6 +7,7 @@
 #include "rules/Battle.h"
 #include "rules/Creatures.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -180,6 +181,12 @@ std::size_t Index(Stack side)
     return side == Stack::Attacking ? 0 : 1;
 }
 
+// A spell is cast at any of the levels, None too; "Not cast" and nothing are no level.
+bool Cast(const SkillLevel &level)
+{
+    return std::find(std::begin(SkillLevelNames), std::end(SkillLevelNames), level) != std::end(SkillLevelNames);
+}
+
 // Every option of either side by its name without the side, with whether that name is the attacker's.
 std::vector<std::pair<const char *, Sideless>> SideOptionNames()
 {
@@ -199,7 +206,8 @@ std::vector<std::pair<const char *, Sideless>> SideOptionNames()
 }
 
 // One side's options: its creatures' figures, its hero, the spells on its stack.
-void AddSideOptions(QList<QCommandLineOption> &options, Stack side, const QString &levelChoices)
+void AddSideOptions(QList<QCommandLineOption> &options, Stack side, const QString &levelChoices,
+                    const QString &spellLevelChoices)
 {
     const BattleRequest start;
     const std::size_t at = Index(side);
@@ -227,7 +235,7 @@ void AddSideOptions(QList<QCommandLineOption> &options, Stack side, const QStrin
         const QString help = side == Stack::Attacking
                                  ? Spoken("%1 on the attacking stack: %2; not cast when left out.")
                                  : Spoken("%1 on the defending stack: %2; not cast when left out.");
-        options.append({SideNames(side, spell.Name, spell.Plain), help.arg(SpokenName(spell.Spell), levelChoices),
+        options.append({SideNames(side, spell.Name, spell.Plain), help.arg(SpokenName(spell.Spell), spellLevelChoices),
                         QStringLiteral("level")});
     }
     options.append({SideNames(side, Lucky, Sideless::Attacker),
@@ -235,9 +243,11 @@ void AddSideOptions(QList<QCommandLineOption> &options, Stack side, const QStrin
 }
 
 // The strike and its stacks, then each side's options; last, unlisted, the names without a side that are refused.
-QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QStringList &levels)
+QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QStringList &levels,
+                                        const QStringList &spellLevels)
 {
     const QString levelChoices = JoinChoices(SpokenNames(levels));
+    const QString spellLevelChoices = JoinChoices(SpokenNames(spellLevels));
     const BattleRequest start;
     const auto number = [&start](const QString &help, FieldRange range, int BattleRequest::*field) {
         return DescribeNumber(help, range, start.*field);
@@ -276,14 +286,15 @@ QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QString
                 BattleRequest::SpellDamageRange, &BattleRequest::SpellDamage),
          QStringLiteral("n")},
         {QStringLiteral("protection"),
-         Spoken("Protection from the spell's element on the target: %1; not cast when left out.").arg(levelChoices),
+         Spoken("Protection from the spell's element on the target: %1; not cast when left out.")
+             .arg(spellLevelChoices),
          QStringLiteral("level")},
         {QStringLiteral("orb-of-vulnerability"),
          Spoken("The attacking hero has the %1: the target's resistances do not count.")
              .arg(SpokenName("Orb of Vulnerability"))},
     };
     for (const Stack side : Sides)
-        AddSideOptions(options, side, levelChoices);
+        AddSideOptions(options, side, levelChoices, spellLevelChoices);
     for (const auto &[name, plain] : SideOptionNames()) {
         if (plain == Sideless::Refused) {
             QCommandLineOption refused(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -318,8 +329,12 @@ void CheckContradictions(CommandReader &reader, const BattleRequest &request)
     reader.Needs(QStringLiteral("far"), QStringLiteral("ranged"));
     reader.Needs(QStringLiteral("wall"), QStringLiteral("ranged"));
     for (const Stack side : Sides) {
-        // Each of Bless and Curse dispels the other, so a stack holds one of them.
-        reader.Exclusive(SideOption(side, "bless"), SideOption(side, "curse"));
+        // Each of Bless and Curse dispels the other, so a stack holds one of them; either may be given as not cast.
+        const bool attacking = side == Stack::Attacking;
+        const SkillLevel &bless = attacking ? request.AttBless : request.DefBless;
+        const SkillLevel &curse = attacking ? request.AttCurse : request.DefCurse;
+        if (Cast(bless) && Cast(curse))
+            reader.Exclusive(SideOption(side, "bless"), SideOption(side, "curse"));
         for (auto first = std::begin(Specialists); first != std::end(Specialists); ++first) {
             for (auto second = std::next(first); second != std::end(Specialists); ++second)
                 reader.Exclusive(SideOption(side, first->Name), SideOption(side, second->Name));
@@ -331,7 +346,8 @@ void CheckContradictions(CommandReader &reader, const BattleRequest &request)
 }
 
 // The strike and its two stacks.
-void ReadStrike(CommandReader &reader, const QStringList &spells, const QStringList &levels, BattleRequest &request)
+void ReadStrike(CommandReader &reader, const QStringList &spells, const QStringList &spellLevels,
+                BattleRequest &request)
 {
     reader.Creature(QStringLiteral("attacker"), request.AttCreature);
     reader.Creature(QStringLiteral("defender"), request.DefCreature);
@@ -340,7 +356,7 @@ void ReadStrike(CommandReader &reader, const QStringList &spells, const QStringL
         request.Strike = "Ranged";
     else if (reader.IsSet(QStringLiteral("spell")))
         request.Strike = "Spell";
-    reader.Choice(QStringLiteral("protection"), levels, request.DefProtection);
+    reader.Choice(QStringLiteral("protection"), spellLevels, request.DefProtection);
     const std::pair<const char *, bool BattleRequest::*> flags[] = {
         {"far", &BattleRequest::Far},
         {"wall", &BattleRequest::Wall},
@@ -356,7 +372,7 @@ void ReadStrike(CommandReader &reader, const QStringList &spells, const QStringL
 }
 
 // Each side's figures, hero and spells.
-void ReadSides(CommandReader &reader, const QStringList &levels, BattleRequest &request)
+void ReadSides(CommandReader &reader, const QStringList &levels, const QStringList &spellLevels, BattleRequest &request)
 {
     for (const Stack side : Sides) {
         const std::size_t at = Index(side);
@@ -374,7 +390,7 @@ void ReadSides(CommandReader &reader, const QStringList &levels, BattleRequest &
             reader.Number(option, BattleRequest::HeroLevelRange, request.*HeroLevelFields[at]);
         }
         for (const StackSpell &spell : StackSpells)
-            reader.Choice(SideOption(side, spell.Name), levels, request.*spell.Field[at]);
+            reader.Choice(SideOption(side, spell.Name), spellLevels, request.*spell.Field[at]);
         request.*LuckyFields[at] = reader.IsSet(SideOption(side, Lucky));
     }
 }
@@ -385,6 +401,10 @@ int AnswerBattle(const QStringList &arguments, std::ostream &out, std::ostream &
 {
     const QStringList spells = ChoiceTexts(DamageSpellNames());
     const QStringList levels = ChoiceTexts({std::begin(SkillLevelNames), std::end(SkillLevelNames)});
+    // A spell on a stack: the window's levels, its "Not cast" first, and None, which casts it without the school's
+    // skill, as at Basic.
+    QStringList spellLevels = ChoiceTexts(StackSpellLevelNames());
+    spellLevels.insert(1, QStringLiteral("None"));
     CommandReader reader(arguments, QStringLiteral("battle"),
                          Spoken("The damage of one strike in battle and the creatures it kills, with the\n"
                                 "heroes, the spells on the stacks, luck and the creatures' abilities; then the\n"
@@ -394,11 +414,11 @@ int AnswerBattle(const QStringList &arguments, std::ostream &out, std::ostream &
                                 "would read them as the defender's, as --attack or --hero-attack. A spell's\n"
                                 "level is the caster's skill in its school: at None, without the skill, the\n"
                                 "spell works as at Basic."),
-                         BattleOptions(spells, levels));
+                         BattleOptions(spells, levels, spellLevels));
     BattleRequest request;
     RefuseSideless(reader);
-    ReadStrike(reader, spells, levels, request);
-    ReadSides(reader, levels, request);
+    ReadStrike(reader, spells, spellLevels, request);
+    ReadSides(reader, levels, spellLevels, request);
     CheckContradictions(reader, request);
     return reader.Answer([&request](Working *working) { return CalculateBattle(request, working); }, BattleColumns, out,
                          err);

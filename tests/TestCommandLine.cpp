@@ -33,8 +33,10 @@ private slots:
     void Faults();
     void Languages_data();
     void Languages();
+    void SpellLevelsOnAStack();
 
 private:
+    static QString Reply(const QStringList &arguments);
     void RunRow();
     void Run(const QStringList &arguments, const QStringList &environment, int exitStatus, const QString &output,
              const QString &errors);
@@ -736,6 +738,46 @@ void TestCommandLine::Languages()
     QFETCH(QString, output);
     QFETCH(QString, errors);
     Run(arguments, QStringList{"DISPLAY", "WAYLAND_DISPLAY"} + environment, exitStatus, output, errors);
+}
+
+// "Not cast", the window's word, in English or in the language, is a spell left out; None, a spell cast without its
+// school's skill, works as at Basic.
+void TestCommandLine::SpellLevelsOnAStack()
+{
+    const QStringList pikemen{"battle",         "--attacker=Pikeman", "--quantity=10", "--defender=Peasant",
+                              "--defenders=50", "--explain"};
+    const QStringList fireball{"battle", "--spell=Fireball", "--spell-damage=100", "--defender=Dwarf", "--explain"};
+    const QString uncast = Reply(pikemen);
+    QCOMPARE(Reply(pikemen + QStringList{"--bless=Not cast"}), uncast);
+    QCOMPARE(Reply(pikemen + QStringList{"--defender-stone-skin= not CAST"}), uncast);
+    QCOMPARE(Reply(fireball + QStringList{"--protection=Not cast"}), Reply(fireball));
+    const QString basic = Reply(pikemen + QStringList{"--bless=Basic"});
+    QVERIFY(basic != uncast);
+    QCOMPARE(Reply(pikemen + QStringList{"--bless=None"}), basic);
+    // A skill at None is no skill; "Not cast" is no level of it.
+    QCOMPARE(Reply(pikemen + QStringList{"--offense=None"}), uncast);
+    QVERIFY(Reply(pikemen + QStringList{"--offense=Not cast"}).contains("is not a choice"));
+    for (const Language language :
+         {Language::Russian, Language::Polish, Language::German, Language::French, Language::Chinese}) {
+        const QStringList spoken{"--language", Utf8(CodeOf(language))};
+        const QString word = Utf8(Catalog::Read(language, CatalogSource(language)).Find("Not cast"));
+        QCOMPARE(Reply(spoken + pikemen + QStringList{"--bless=" + word}), Reply(spoken + pikemen));
+    }
+}
+
+// The program's status, output and errors for the arguments, run without a display, as one text.
+QString TestCommandLine::Reply(const QStringList &arguments)
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"})
+        variables.remove(QString::fromLatin1(variable));
+    QProcess program;
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(CALC_PROGRAM), arguments);
+    if (!program.waitForFinished() || program.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("the program did not end by itself");
+    return QString::number(program.exitCode()) + u'\n' + QString::fromUtf8(program.readAllStandardOutput()) +
+           QString::fromUtf8(program.readAllStandardError());
 }
 
 // A row of arguments, exit status, output and errors, run without a display.

@@ -146,6 +146,14 @@ QString SpellOptionName(std::string_view spell)
     return QString::fromLatin1(spell.data(), static_cast<qsizetype>(spell.size())).toLower().replace(u' ', u'-');
 }
 
+// The levels the command line takes for a spell on a stack: the window's, and None.
+std::vector<std::string_view> SpellLevels()
+{
+    std::vector<std::string_view> levels = StackSpellLevelNames();
+    levels.insert(levels.begin() + 1, "None");
+    return levels;
+}
+
 // The options of battle for the request, written out field by field, each of a side's with its side.
 QStringList BattleArguments(const BattleRequest &request)
 {
@@ -164,7 +172,7 @@ QStringList BattleArguments(const BattleRequest &request)
         AddChoice(arguments, "spell", request.Spell, DamageSpellNames());
         AddNumber(arguments, "spell-damage", request.SpellDamage);
     }
-    AddChoice(arguments, "protection", request.DefProtection, levels);
+    AddChoice(arguments, "protection", request.DefProtection, SpellLevels());
     AddFlag(arguments, "orb-of-vulnerability", request.OrbOfVulnerability);
 
     for (const auto &[side, fields] :
@@ -185,7 +193,7 @@ QStringList BattleArguments(const BattleRequest &request)
         }
         const std::vector<std::string_view> spells = StackSpellNames();
         for (std::size_t i = 0; i < spells.size(); ++i)
-            AddChoice(arguments, side + SpellOptionName(spells[i]), request.*fields->Spells[i], levels);
+            AddChoice(arguments, side + SpellOptionName(spells[i]), request.*fields->Spells[i], SpellLevels());
         AddFlag(arguments, side + "lucky", request.*fields->Lucky);
     }
     return arguments;
@@ -608,9 +616,11 @@ void TestCommandLineAnswers::RandomBattles()
     const auto pick = [&random](const std::vector<std::string_view> &names) {
         return std::string(names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(random)]);
     };
-    // A spell on a stack is cast one time in three.
+    // A spell on a stack is given one time in three, "Not cast" among its levels.
     const std::vector<std::string_view> levels(std::begin(SkillLevelNames), std::end(SkillLevelNames));
-    const auto spell = [&] { return std::bernoulli_distribution(1.0 / 3)(random) ? pick(levels) : std::string(); };
+    const auto spell = [&] {
+        return std::bernoulli_distribution(1.0 / 3)(random) ? pick(SpellLevels()) : std::string();
+    };
     // A figure is the creature's own half the time.
     const auto figure = [&](FieldRange range) { return flag() ? 0 : number(range); };
     const std::vector<std::string_view> creatures = CreatureNameList();
@@ -703,9 +713,12 @@ void TestCommandLineAnswers::RandomBattles()
         const QStringList arguments = BattleArguments(request);
         const Reply reply = AskInProcess(arguments);
         // What the command line refuses as bad input is only what the rules would not answer either.
+        const auto cast = [&levels](const std::string &level) {
+            return std::find(levels.begin(), levels.end(), level) != levels.end();
+        };
         const bool refused = (strike == "Ranged" && !FindCreature(request.AttCreature)->Abilities.Shooter) ||
-                             (!request.AttBless.empty() && !request.AttCurse.empty()) ||
-                             (!request.DefBless.empty() && !request.DefCurse.empty());
+                             (cast(request.AttBless) && cast(request.AttCurse)) ||
+                             (cast(request.DefBless) && cast(request.DefCurse));
         if (refused) {
             QVERIFY2(reply.Status == 1 && reply.Output.isEmpty() && reply.Errors.count(u'\n') == 1,
                      qPrintable(arguments.join(u' ') + u'\n' + reply.Errors));
