@@ -281,9 +281,9 @@ QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QString
              .arg(JoinChoices(SpokenNames(spells))),
          QStringLiteral("name")},
         {QStringLiteral("spell-damage"),
-         number(Spoken("The damage of the spell as the hero casts it, which 'korvath-calculator spell' works out, "
-                       "%1; %2 when left out."),
-                BattleRequest::SpellDamageRange, &BattleRequest::SpellDamage),
+         Spoken("The damage of the spell as the hero casts it, which 'korvath-calculator spell' works out, %1; "
+                "--spell needs it.")
+             .arg(DescribeRange(BattleRequest::SpellDamageRange)),
          QStringLiteral("n")},
         {QStringLiteral("protection"),
          Spoken("Protection from the spell's element on the target: %1; not cast when left out.")
@@ -328,6 +328,19 @@ void CheckContradictions(CommandReader &reader, const BattleRequest &request)
         reader.Needs(option, QStringLiteral("spell"));
     reader.Needs(QStringLiteral("far"), QStringLiteral("ranged"));
     reader.Needs(QStringLiteral("wall"), QStringLiteral("ranged"));
+    // A shot travels no hexes.
+    reader.Exclusive(QStringLiteral("ranged"), QStringLiteral("hexes"));
+    // A spell strikes in place of the attacking stack: of the stacks it takes only the target, their number and
+    // their hit points. Anything else would be taken and left out of the answer without a word.
+    for (const QString &option : {QStringLiteral("quantity"), QStringLiteral("hexes"), QStringLiteral("petrified")})
+        reader.Exclusive(QStringLiteral("spell"), option);
+    for (const Stack side : Sides) {
+        for (const auto &[name, plain] : SideOptionNames()) {
+            const QString option = SideOption(side, name);
+            if (option != QStringLiteral("defender-hp"))
+                reader.Exclusive(QStringLiteral("spell"), option);
+        }
+    }
     for (const Stack side : Sides) {
         // Each of Bless and Curse dispels the other, so a stack holds one of them; either may be given as not cast.
         const bool attacking = side == Stack::Attacking;

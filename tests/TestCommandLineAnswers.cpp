@@ -154,26 +154,30 @@ std::vector<std::string_view> SpellLevels()
     return levels;
 }
 
-// The options of battle for the request, written out field by field, each of a side's with its side.
+// The options of battle for the request, written out field by field, each of a side's with its side. A spell strike
+// is asked what it takes alone, the target and its stack; a shot travels no hexes.
 QStringList BattleArguments(const BattleRequest &request)
 {
     const std::vector<std::string_view> levels(std::begin(SkillLevelNames), std::end(SkillLevelNames));
     QStringList arguments{"battle"};
-    AddChoice(arguments, "attacker", request.AttCreature, CreatureNameList());
-    AddNumber(arguments, "quantity", request.AttQty);
     AddChoice(arguments, "defender", request.DefCreature, CreatureNameList());
     AddNumber(arguments, "defenders", request.DefQty);
-    AddFlag(arguments, "ranged", request.Strike == "Ranged");
-    AddFlag(arguments, "far", request.Far);
-    AddFlag(arguments, "wall", request.Wall);
-    AddNumber(arguments, "hexes", request.Hexes);
-    AddFlag(arguments, "petrified", request.DefPetrified);
+    AddNumber(arguments, "defender-hp", request.DefHP);
     if (request.Strike == "Spell") {
         AddChoice(arguments, "spell", request.Spell, DamageSpellNames());
         AddNumber(arguments, "spell-damage", request.SpellDamage);
+        AddChoice(arguments, "protection", request.DefProtection, SpellLevels());
+        AddFlag(arguments, "orb-of-vulnerability", request.OrbOfVulnerability);
+        return arguments;
     }
-    AddChoice(arguments, "protection", request.DefProtection, SpellLevels());
-    AddFlag(arguments, "orb-of-vulnerability", request.OrbOfVulnerability);
+    AddChoice(arguments, "attacker", request.AttCreature, CreatureNameList());
+    AddNumber(arguments, "quantity", request.AttQty);
+    AddFlag(arguments, "ranged", request.Strike == "Ranged");
+    AddFlag(arguments, "far", request.Far);
+    AddFlag(arguments, "wall", request.Wall);
+    if (request.Strike != "Ranged")
+        AddNumber(arguments, "hexes", request.Hexes);
+    AddFlag(arguments, "petrified", request.DefPetrified);
 
     for (const auto &[side, fields] :
          {std::pair{QString("attacker-"), &AttackerFields}, std::pair{QString("defender-"), &DefenderFields}}) {
@@ -181,7 +185,8 @@ QStringList BattleArguments(const BattleRequest &request)
         AddNumber(arguments, side + "min", request.*fields->MinDmg);
         AddNumber(arguments, side + "max", request.*fields->MaxDmg);
         AddNumber(arguments, side + "defense", request.*fields->Defense);
-        AddNumber(arguments, side + "hp", request.*fields->HP);
+        if (fields == &AttackerFields)
+            AddNumber(arguments, side + "hp", request.*fields->HP);
         AddNumber(arguments, side + "hero-attack", request.*fields->HeroAttack);
         AddNumber(arguments, side + "hero-defense", request.*fields->HeroDefense);
         AddChoice(arguments, side + "offense", request.*fields->Offense, levels);
@@ -426,6 +431,7 @@ private slots:
     void RandomRequests();
     void RandomBattles();
     void EachSideNamesItsOptions();
+    void StrikesRefuseWhatTheyDoNotTake();
     void CreaturesGiveTheirFigures();
     void TablesAgreeWithTheirRows_data();
     void TablesAgreeWithTheirRows();
@@ -702,8 +708,9 @@ void TestCommandLineAnswers::RandomBattles()
             request.Far = flag();
             request.Wall = flag();
         }
-        // Bless and Curse on one stack, which the command line refuses too, one time in ten.
-        if (i % 10 != 0) {
+        // Bless and Curse on one stack, which the command line refuses too, one time in ten; a spell strike is not
+        // asked for the stacks' spells.
+        if (i % 10 != 0 || strike == "Spell") {
             if (!request.AttBless.empty())
                 request.AttCurse.clear();
             if (!request.DefBless.empty())
@@ -785,6 +792,43 @@ void TestCommandLineAnswers::EachSideNamesItsOptions()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+// A spell strike takes the spell's options, the target and its stack, and nothing else of battle: any other option
+// is refused in one line that names it, rather than left out of the answer without a word. A shot travels no hexes.
+void TestCommandLineAnswers::StrikesRefuseWhatTheyDoNotTake()
+{
+    const QString help = AskInProcess({"battle", "--help"}).Output;
+    const QRegularExpression listed(R"(^  --([a-z-]+)(?: <([a-z|]+)>)?)", QRegularExpression::MultilineOption);
+    const QStringList spell{"battle", "--spell=Fireball", "--spell-damage=100", "--defender=Dwarf"};
+    const QStringList taken{"defenders", "defender-hp", "protection", "orb-of-vulnerability",
+                            "format",    "explain",     "language"};
+    const QMap<QString, QString> values{
+        {"n", "1"}, {"level", "Basic"}, {"name", "Pikeman"}, {"csv|text", "text"}, {"code", "en"}};
+    QStringList refused;
+    for (auto match = listed.globalMatch(help); match.hasNext();) {
+        const QRegularExpressionMatch listing = match.next();
+        const QString option = listing.captured(1);
+        if (std::any_of(spell.begin(), spell.end(),
+                        [&option](const QString &given) { return given.startsWith("--" + option + "="); }))
+            continue;
+        const QString value = values.value(listing.captured(2));
+        const Reply reply =
+            AskInProcess(spell + QStringList{value.isEmpty() ? "--" + option : "--" + option + "=" + value});
+        if (taken.contains(option)) {
+            QVERIFY2(reply.Status == 0, qPrintable(option + ": " + reply.Errors));
+        } else {
+            QVERIFY2(reply.Status == 1 && reply.Output.isEmpty() && reply.Errors.count(u'\n') == 1 &&
+                         reply.Errors.contains("--" + option + " "),
+                     qPrintable(option + ": " + reply.Errors));
+            refused << option;
+        }
+    }
+    for (const QString option : {"quantity", "attacker-lucky", "attacker-offense", "attacker-bless", "defender-shield",
+                                 "petrified", "hexes", "attacker-hp", "defender-hero-defense"})
+        QVERIFY2(refused.contains(option), qPrintable(option));
+    CompareReplies(AskInProcess({"battle", "--attacker=Archer", "--ranged", "--hexes=2", "--defender=Dwarf"}),
+                   {1, {}, "korvath-calculator: --ranged and --hexes exclude each other; choose one.\n"});
 }
 
 // Each creature, named as attacker and defender, answers as its figures typed in would.
