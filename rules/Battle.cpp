@@ -239,14 +239,15 @@ std::pair<int, int> CreatureDamage(const Side &side, Working *working)
         Record(working, [=] {
             const std::string each = std::to_string(least);
             if (side.Curse < 2)
-                return Phrase(side.Yours ? ProgramText("Your stack's damage: Curse, each creature deals its least, %1")
-                                         : ProgramText("Enemy stack's damage: Curse, each creature deals its least, %1"),
+                return Phrase(side.Yours
+                                  ? ProgramText("Your stack's damage: Curse, each creature deals its least, %1")
+                                  : ProgramText("Enemy stack's damage: Curse, each creature deals its least, %1"),
                               {each});
             return Phrase(side.Yours
                               ? ProgramText("Your stack's damage: Curse, each creature deals its least, %1 (%2 − 1 "
-                                           "at %3, never below 1)")
+                                            "at %3, never below 1)")
                               : ProgramText("Enemy stack's damage: Curse, each creature deals its least, %1 (%2 − "
-                                           "1 at %3, never below 1)"),
+                                            "1 at %3, never below 1)"),
                           {each, std::to_string(side.MinDmg), LevelWord(side.Curse)});
         });
     } else {
@@ -314,16 +315,29 @@ MultiplierList Multipliers(const Side &striker, const Side &target, const Strike
     if (skill > 0) {
         const std::string name = melee ? "Offense" : "Archery";
         add(skillBonus.Held(), [&](const std::string &sum) {
-            return melee ? Phrase("%1 + %2 (%3 Offense)", {sum, ConstantText(skillBonus), LevelWord(skill)})
-                         : Phrase("%1 + %2 (%3 Archery)", {sum, ConstantText(skillBonus), LevelWord(skill)});
+            const std::string bonus = ConstantText(skillBonus);
+            if (melee)
+                return Phrase(striker.Yours ? ProgramText("%1 + %2 (your hero's %3 Offense)")
+                                            : ProgramText("%1 + %2 (the enemy hero's %3 Offense)"),
+                              {sum, bonus, LevelWord(skill)});
+            return Phrase(striker.Yours ? ProgramText("%1 + %2 (your hero's %3 Archery)")
+                                        : ProgramText("%1 + %2 (the enemy hero's %3 Archery)"),
+                          {sum, bonus, LevelWord(skill)});
         });
         if (striker.Specialty == name) {
             const double i3 = SpecialistStep.Held() * skillBonus.Held() * striker.HeroLevel;
-            Record(working, [=] {
+            Record(working, [=, &striker] {
                 const std::string step = ConstantText(SpecialistStep), bonus = Digits(skillBonus.Held()),
                                   level = std::to_string(striker.HeroLevel), term = Digits(i3);
-                return melee ? Phrase("Offense specialist: %1 × %2 × hero level %3 = %4", {step, bonus, level, term})
-                             : Phrase("Archery specialist: %1 × %2 × hero level %3 = %4", {step, bonus, level, term});
+                if (melee)
+                    return Phrase(striker.Yours
+                                      ? ProgramText("Your hero's Offense specialty: %1 × %2 × hero level %3 = %4")
+                                      : ProgramText("Enemy hero's Offense specialty: %1 × %2 × hero level %3 = %4"),
+                                  {step, bonus, level, term});
+                return Phrase(striker.Yours
+                                  ? ProgramText("Your hero's Archery specialty: %1 × %2 × hero level %3 = %4")
+                                  : ProgramText("Enemy hero's Archery specialty: %1 × %2 × hero level %3 = %4"),
+                              {step, bonus, level, term});
             });
             add(i3, [=](const std::string &sum) { return Phrase("%1 + %2 (specialist)", {sum, Digits(i3)}); });
         }
@@ -381,21 +395,27 @@ MultiplierList Multipliers(const Side &striker, const Side &target, const Strike
         const double r3 = specialist ? SpecialistStep.Held() * armorer.Held() * target.HeroLevel : 0.0;
         cut(armorer.Held() + r3, [&](const std::string &by, const std::string &left) {
             if (!specialist)
-                return Phrase("Reduction (%1 Armorer, %2): 1 − %3 = %4",
+                return Phrase(target.Yours ? ProgramText("Reduction (your hero's %1 Armorer, %2): 1 − %3 = %4")
+                                           : ProgramText("Reduction (the enemy hero's %1 Armorer, %2): 1 − %3 = %4"),
                               {LevelWord(target.Armorer), ConstantText(armorer), by, left});
-            return Phrase("Reduction (%1 Armorer, %2, and its specialist's %3 × %4 × hero level %5 = %6): 1 − %7 = %8",
+            return Phrase(target.Yours ? ProgramText("Reduction (your hero's %1 Armorer, %2, and its specialist's %3 × "
+                                                     "%4 × hero level %5 = %6): 1 − %7 = %8")
+                                       : ProgramText("Reduction (the enemy hero's %1 Armorer, %2, and its specialist's "
+                                                     "%3 × %4 × hero level %5 = %6): 1 − %7 = %8"),
                           {LevelWord(target.Armorer), ConstantText(armorer), ConstantText(SpecialistStep),
                            Digits(armorer.Held()), std::to_string(target.HeroLevel), Digits(r3), by, left});
         });
     }
     if (melee && target.Shield > 0)
         cut(ShieldCut[target.Shield].Held(), [&](const std::string &by, const std::string &left) {
-            return Phrase("Reduction (%1 Shield, %2): 1 − %3 = %4",
+            return Phrase(target.Yours ? ProgramText("Reduction (%1 Shield on your stack, %2): 1 − %3 = %4")
+                                       : ProgramText("Reduction (%1 Shield on the enemy stack, %2): 1 − %3 = %4"),
                           {LevelWord(target.Shield), ConstantText(ShieldCut[target.Shield]), by, left});
         });
     if (!melee && target.AirShield > 0)
         cut(AirShieldCut[target.AirShield].Held(), [&](const std::string &by, const std::string &left) {
-            return Phrase("Reduction (%1 Air Shield, %2): 1 − %3 = %4",
+            return Phrase(target.Yours ? ProgramText("Reduction (%1 Air Shield on your stack, %2): 1 − %3 = %4")
+                                       : ProgramText("Reduction (%1 Air Shield on the enemy stack, %2): 1 − %3 = %4"),
                           {LevelWord(target.AirShield), ConstantText(AirShieldCut[target.AirShield]), by, left});
         });
     if (melee && own.Shooter && !own.NoMeleePenalty)
@@ -598,8 +618,9 @@ std::string SectionLine(const Section &section, std::string_view one, std::strin
     const auto number = [](std::int64_t value) { return std::to_string(value); };
     if (section.Damage.Least == section.Damage.Greatest)
         return Phrase(one, {number(section.Damage.Least), number(section.Kills.Least)});
-    return Phrase(ranged, {number(section.Damage.Least), number(section.Damage.Greatest), number(section.Damage.Average),
-                           number(section.Kills.Least), number(section.Kills.Greatest), number(section.Kills.Average)});
+    return Phrase(ranged,
+                  {number(section.Damage.Least), number(section.Damage.Greatest), number(section.Damage.Average),
+                   number(section.Kills.Least), number(section.Kills.Greatest), number(section.Kills.Average)});
 }
 
 const DamageSpell *FindDamageSpell(std::string_view name)
@@ -675,8 +696,8 @@ CalcOutcome SpellStrike(const BattleRequest &request, const Side &target, Workin
             return Phrase("Kills: %1 ÷ %2 hit points → %3, the whole stack", {std::to_string(damage), hp, killed});
         return Phrase("Kills: %1 ÷ %2 hit points → %3", {std::to_string(damage), hp, killed});
     });
-    std::vector<std::string> lines{Phrase("Strike: %1 damage, killing %2 enemy creatures.",
-                                          {std::to_string(damage), std::to_string(kills)})};
+    std::vector<std::string> lines{
+        Phrase("Strike: %1 damage, killing %2 enemy creatures.", {std::to_string(damage), std::to_string(kills)})};
     if (abilities.MagicResistance > 0 && !request.OrbOfVulnerability)
         lines.push_back(Phrase("Magic resistance: a %1 % chance that %2 takes no damage.",
                                {std::to_string(abilities.MagicResistance), creature.Name}));

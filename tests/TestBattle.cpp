@@ -296,9 +296,42 @@ TEST(Battle, WorkingShowsTheGamesArithmetic)
         return std::any_of(working.Steps.begin(), working.Steps.end(),
                            [&](const std::string &step) { return step.find(text) != std::string::npos; });
     };
-    EXPECT_TRUE(holds("Reduction (Basic Armorer, 0.05, held as 0.05000000074505806): 1 − 0.05000000074505806 = "
-                      "0.94999999925494194"));
+    EXPECT_TRUE(holds("Reduction (the enemy hero's Basic Armorer, 0.05, held as 0.05000000074505806): 1 − "
+                      "0.05000000074505806 = 0.94999999925494194"));
     EXPECT_TRUE(holds("Strike: 100 × 1 × 0.94999999925494194 = 94.999999925494194 → 94"));
+}
+
+// Each hero's skill, specialty and the spell that guards a stack is told with its side: in the strike your hero's
+// Offense against the enemy's Armorer and Shield, in the retaliation the other way round.
+TEST(Battle, WorkingNamesEachSide)
+{
+    BattleRequest request = Strike("Swordsman", 15, "Minotaur", 9);
+    request.AttOffense = "Advanced";
+    request.AttSpecialty = "Offense";
+    request.AttHeroLevel = 12;
+    request.AttArmorer = "Basic";
+    request.AttShield = "Advanced";
+    request.DefOffense = "Basic";
+    request.DefArmorer = "Expert";
+    request.DefShield = "Basic";
+    Working working;
+    CalculateBattle(request, &working);
+    std::string steps;
+    for (const std::string &step : working.Steps)
+        steps += step + '\n';
+    const std::string_view named[] = {"Your hero's Offense specialty: ",
+                                      "(your hero's Advanced Offense)",
+                                      "Reduction (the enemy hero's Expert Armorer, ",
+                                      "Basic Shield on the enemy stack",
+                                      "(the enemy hero's Basic Offense)",
+                                      "Reduction (your hero's Basic Armorer, ",
+                                      "Advanced Shield on your stack"};
+    std::size_t after = 0;
+    for (const std::string_view text : named) {
+        const std::size_t at = steps.find(text, after);
+        ASSERT_NE(at, std::string::npos) << text << " after " << after << " in\n" << steps;
+        after = at;
+    }
 }
 
 // With no hero, no spell, no ability and an attack not below the defense, the battle rule is the Damage page's:
