@@ -2,6 +2,7 @@
 
 #include "cli/Choice.h"
 #include "cli/Excerpt.h"
+#include "cli/HelpText.h"
 #include "cli/LanguageOption.h"
 #include "cli/NumberRange.h"
 #include "language/CatalogTranslator.h"
@@ -267,38 +268,17 @@ std::optional<int> CommandReader::FaultOrHelp(std::ostream &out, std::ostream &e
 
 QString CommandReader::Help() const
 {
-    // The list shows each option by its short name and first long one; its help tells the other spellings.
-    QCommandLineParser listed;
-    listed.setApplicationDescription(Parser.applicationDescription());
-    for (const QCommandLineOption &option : Options) {
-        QStringList names, others;
-        for (const QString &name : option.names()) {
-            const bool hasLong = std::any_of(names.begin(), names.end(), [](const QString &n) { return n.size() > 1; });
-            (name.size() > 1 && hasLong ? others : names) << name;
-        }
-        QString description = option.description();
-        if (!others.isEmpty()) {
-            for (QString &other : others)
-                other = Dashed(other);
-            description = Spoken("%1 Also written %2.").arg(description, JoinChoices(others));
-        }
-        QCommandLineOption shown(names, description, option.valueName());
-        shown.setFlags(option.flags());
-        listed.addOption(shown);
-    }
-    // Qt's first line names the program by its path; the command belongs there instead.
-    QString help = listed.helpText();
-    help.replace(0, help.indexOf(u'\n'),
-                 Spoken("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command));
-    if (Kind == CommandKind::Listing)
-        return help + u'\n' + Spoken("Exit status: 0 for the table, 1 for bad input.") + u'\n';
-    return help + u'\n' +
-           Spoken("Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
-                  "a row for each combination, the last range on the command line varying fastest;\n"
-                  "a table holds at most %1 rows.\n"
-                  "Exit status: 0 for an answer, 1 for bad input, 2 for a prompt (a missing or\n"
-                  "inconsistent choice). A single question prints its prompt to standard error; a\n"
-                  "table gives it in the row it belongs to.")
-               .arg(MaxTableRows) +
-           u'\n';
+    const QString help = HelpText(Spoken("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command),
+                                  Parser.applicationDescription(), Options);
+    const QString notes =
+        Kind == CommandKind::Listing
+            ? Spoken("Exit status: 0 for the table, 1 for bad input.")
+            : Spoken("Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
+                     "a row for each combination, the last range on the command line varying fastest;\n"
+                     "a table holds at most %1 rows.\n"
+                     "Exit status: 0 for an answer, 1 for bad input, 2 for a prompt (a missing or\n"
+                     "inconsistent choice). A single question prints its prompt to standard error; a\n"
+                     "table gives it in the row it belongs to.")
+                  .arg(MaxTableRows);
+    return help + u'\n' + WrapText(notes, HelpColumns).join(u'\n') + u'\n';
 }

@@ -5,6 +5,7 @@
 
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
+#include "rules/Language.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -34,6 +35,7 @@ private slots:
     void Languages_data();
     void Languages();
     void SpellLevelsOnAStack();
+    void HelpFitsEightyColumns();
 
 private:
     static QString Reply(const QStringList &arguments);
@@ -762,6 +764,34 @@ void TestCommandLine::SpellLevelsOnAStack()
         const QStringList spoken{"--language", Utf8(CodeOf(language))};
         const QString word = Utf8(Catalog::Read(language, CatalogSource(language)).Find("Not cast"));
         QCOMPARE(Reply(spoken + pikemen + QStringList{"--bless=" + word}), Reply(spoken + pikemen));
+    }
+}
+
+// Every help, in every language, keeps within a terminal's 80 columns, where a Chinese character takes two; and no
+// line of it begins with a mark that closes what stands before it.
+void TestCommandLine::HelpFitsEightyColumns()
+{
+    const auto columns = [](const QString &line) {
+        qsizetype count = 0;
+        for (const char32_t c : line.toUcs4())
+            count += (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF60) ? 2 : 1;
+        return count;
+    };
+    for (const std::string_view code : LanguageCodes) {
+        for (const QString command : {"", "spell", "skill", "damage", "battle", "creatures"}) {
+            QStringList arguments{"--language", Utf8(code)};
+            if (!command.isEmpty())
+                arguments << command;
+            const QString help = Reply(arguments + QStringList{"--help"});
+            QVERIFY2(help.startsWith("0\n"), qPrintable(help));
+            for (const QString &line : help.split(u'\n')) {
+                const QString where = Utf8(code) + " " + command + ": " + line;
+                QVERIFY2(columns(line) <= 80, qPrintable(where));
+                QVERIFY2(!QStringLiteral("，。；：）,.;:)").contains(line.trimmed().left(1)) ||
+                             line.trimmed().isEmpty(),
+                         qPrintable(where));
+            }
+        }
     }
 }
 
