@@ -7,29 +7,49 @@
 #include "rules/Battle.h"
 #include "rules/Creatures.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// An option without a side names what the strike itself takes: the attacking stack's attack, damage and luck, its
-// hero's attack, Offense and Archery, the target's defense and hit points, its hero's defense and Armorer, and each
-// spell on the stack it works on in the strike (--bless on the attacker, --shield on the target). What only the
-// strike back takes names its side: --defender-attack, --attacker-hp, --defender-bless. So a plain question needs no
-// side at all, and the help lists the options of the strike before those of the strike back.
-enum class Part { Strike, StrikeBack };
-
 // A hero or the stack an option is about.
 enum class Stack { Attacking, Defending };
 
+constexpr Stack Sides[] = {Stack::Attacking, Stack::Defending};
+
+// Each side's options name it: --attacker-attack, --defender-attack. Without its side an option is the attacking
+// side's where every reading agrees: the attacking stack's attack, damage and luck, its hero's attack, Offense and
+// Archery, and the spells a hero casts on its own stack to strike harder. The others would be read as either side's
+// ("my hero has attack 10 and defense 5" is not the enemy hero's defense): a defense or hit points, which damage
+// takes as the target's, Armorer, the spells that guard one's own stack, and Curse, Weakness and Disrupting Ray,
+// which a hero casts on the enemy's. Those are refused without a side, naming both.
+enum class Sideless { Attacker, Refused };
+
+// "attack" for the side: --attacker-attack, --defender-attack.
+QString SideOption(Stack side, const char *name)
+{
+    return (side == Stack::Attacking ? QStringLiteral("attacker-") : QStringLiteral("defender-")) +
+           QString::fromLatin1(name);
+}
+
+// The option's names on the side: its own, then the name without a side where that is the attacker's.
+QStringList SideNames(Stack side, const char *name, Sideless plain)
+{
+    QStringList names{SideOption(side, name)};
+    if (side == Stack::Attacking && plain == Sideless::Attacker)
+        names << QString::fromLatin1(name);
+    return names;
+}
+
 struct NumberOption
 {
-    Part For;
-    const char *Option;
-    QString Help; // its %1 is the range, and for a hero's skill %2 the value taken when the option is left out
+    const char *Name; // without its side
+    Sideless Plain;
+    QString Help[2]; // for each side: its %1 is the range, and for a hero's skill %2 the value taken when left out
     FieldRange Range;
-    int BattleRequest::*Field;
+    int BattleRequest::*Field[2];
 };
 
 // A creature's figure: its own where the option is left out or 0. Made when asked for, as are the hero's skills, so
@@ -37,41 +57,41 @@ struct NumberOption
 std::vector<NumberOption> CreatureFigures()
 {
     return {
-        {Part::Strike, "attack",
-         Spoken("The attack of the attacking creatures, %1; the creature's own when left out "
-                "or 0."),
-         BattleRequest::FigureRange, &BattleRequest::AttAttack},
-        {Part::Strike, "min",
-         Spoken("The minimum damage of one attacking creature, %1; the creature's own when left "
-                "out or 0."),
-         BattleRequest::DamageFigureRange, &BattleRequest::AttMinDmg},
-        {Part::Strike, "max",
-         Spoken("The maximum damage of one attacking creature, %1; the creature's own when left "
-                "out or 0."),
-         BattleRequest::DamageFigureRange, &BattleRequest::AttMaxDmg},
-        {Part::Strike, "defense",
-         Spoken("The defense of the defending creatures, %1; the creature's own when left "
-                "out or 0."),
-         BattleRequest::FigureRange, &BattleRequest::DefDefense},
-        {Part::Strike, "hp",
-         Spoken("The hit points of one defending creature, %1; the creature's own when left out "
-                "or 0."),
-         BattleRequest::HPFigureRange, &BattleRequest::DefHP},
-        {Part::StrikeBack, "defender-attack",
-         Spoken("The attack of the defending creatures, %1; the creature's own when left out or 0."),
-         BattleRequest::FigureRange, &BattleRequest::DefAttack},
-        {Part::StrikeBack, "defender-min",
-         Spoken("The minimum damage of one defending creature, %1; the creature's own when left out or 0."),
-         BattleRequest::DamageFigureRange, &BattleRequest::DefMinDmg},
-        {Part::StrikeBack, "defender-max",
-         Spoken("The maximum damage of one defending creature, %1; the creature's own when left out or 0."),
-         BattleRequest::DamageFigureRange, &BattleRequest::DefMaxDmg},
-        {Part::StrikeBack, "attacker-defense",
-         Spoken("The defense of the attacking creatures, %1; the creature's own when left out or 0."),
-         BattleRequest::FigureRange, &BattleRequest::AttDefense},
-        {Part::StrikeBack, "attacker-hp",
-         Spoken("The hit points of one attacking creature, %1; the creature's own when left out or 0."),
-         BattleRequest::HPFigureRange, &BattleRequest::AttHP},
+        {"attack",
+         Sideless::Attacker,
+         {Spoken("The attack of the attacking creatures, %1; the creature's own when left out "
+                 "or 0."),
+          Spoken("The attack of the defending creatures, %1; the creature's own when left out or 0.")},
+         BattleRequest::FigureRange,
+         {&BattleRequest::AttAttack, &BattleRequest::DefAttack}},
+        {"min",
+         Sideless::Attacker,
+         {Spoken("The minimum damage of one attacking creature, %1; the creature's own when left "
+                 "out or 0."),
+          Spoken("The minimum damage of one defending creature, %1; the creature's own when left out or 0.")},
+         BattleRequest::DamageFigureRange,
+         {&BattleRequest::AttMinDmg, &BattleRequest::DefMinDmg}},
+        {"max",
+         Sideless::Attacker,
+         {Spoken("The maximum damage of one attacking creature, %1; the creature's own when left "
+                 "out or 0."),
+          Spoken("The maximum damage of one defending creature, %1; the creature's own when left out or 0.")},
+         BattleRequest::DamageFigureRange,
+         {&BattleRequest::AttMaxDmg, &BattleRequest::DefMaxDmg}},
+        {"defense",
+         Sideless::Refused,
+         {Spoken("The defense of the attacking creatures, %1; the creature's own when left out or 0."),
+          Spoken("The defense of the defending creatures, %1; the creature's own when left "
+                 "out or 0.")},
+         BattleRequest::FigureRange,
+         {&BattleRequest::AttDefense, &BattleRequest::DefDefense}},
+        {"hp",
+         Sideless::Refused,
+         {Spoken("The hit points of one attacking creature, %1; the creature's own when left out or 0."),
+          Spoken("The hit points of one defending creature, %1; the creature's own when left out "
+                 "or 0.")},
+         BattleRequest::HPFigureRange,
+         {&BattleRequest::AttHP, &BattleRequest::DefHP}},
     };
 }
 
@@ -79,103 +99,155 @@ std::vector<NumberOption> CreatureFigures()
 std::vector<NumberOption> HeroSkills()
 {
     return {
-        {Part::Strike, "hero-attack", Spoken("The attacking hero's attack skill, %1; %2 when left out."),
-         BattleRequest::HeroSkillRange, &BattleRequest::AttHeroAttack},
-        {Part::Strike, "hero-defense", Spoken("The defending hero's defense skill, %1; %2 when left out."),
-         BattleRequest::HeroSkillRange, &BattleRequest::DefHeroDefense},
-        {Part::StrikeBack, "defender-hero-attack", Spoken("The defending hero's attack skill, %1; %2 when left out."),
-         BattleRequest::HeroSkillRange, &BattleRequest::DefHeroAttack},
-        {Part::StrikeBack, "attacker-hero-defense", Spoken("The attacking hero's defense skill, %1; %2 when left out."),
-         BattleRequest::HeroSkillRange, &BattleRequest::AttHeroDefense},
+        {"hero-attack",
+         Sideless::Attacker,
+         {Spoken("The attacking hero's attack skill, %1; %2 when left out."),
+          Spoken("The defending hero's attack skill, %1; %2 when left out.")},
+         BattleRequest::HeroSkillRange,
+         {&BattleRequest::AttHeroAttack, &BattleRequest::DefHeroAttack}},
+        {"hero-defense",
+         Sideless::Refused,
+         {Spoken("The attacking hero's defense skill, %1; %2 when left out."),
+          Spoken("The defending hero's defense skill, %1; %2 when left out.")},
+         BattleRequest::HeroSkillRange,
+         {&BattleRequest::AttHeroDefense, &BattleRequest::DefHeroDefense}},
     };
 }
 
 // A hero's secondary skill, by the game's name.
 struct SkillOption
 {
-    Part For;
-    const char *Option;
+    const char *Name;
+    Sideless Plain;
     const char *Skill;
-    Stack Hero;
-    SkillLevel BattleRequest::*Field;
+    SkillLevel BattleRequest::*Field[2];
 };
 
 const SkillOption Skills[] = {
-    {Part::Strike, "offense", "Offense", Stack::Attacking, &BattleRequest::AttOffense},
-    {Part::Strike, "archery", "Archery", Stack::Attacking, &BattleRequest::AttArchery},
-    {Part::Strike, "armorer", "Armorer", Stack::Defending, &BattleRequest::DefArmorer},
-    {Part::StrikeBack, "defender-offense", "Offense", Stack::Defending, &BattleRequest::DefOffense},
-    {Part::StrikeBack, "defender-archery", "Archery", Stack::Defending, &BattleRequest::DefArchery},
-    {Part::StrikeBack, "attacker-armorer", "Armorer", Stack::Attacking, &BattleRequest::AttArmorer},
+    {"offense", Sideless::Attacker, "Offense", {&BattleRequest::AttOffense, &BattleRequest::DefOffense}},
+    {"archery", Sideless::Attacker, "Archery", {&BattleRequest::AttArchery, &BattleRequest::DefArchery}},
+    {"armorer", Sideless::Refused, "Armorer", {&BattleRequest::AttArmorer, &BattleRequest::DefArmorer}},
 };
 
 // A hero has one specialty; its option gives the hero's level, which the specialty grows with.
 struct SpecialistOption
 {
-    Part For;
-    const char *Option;
+    const char *Name;
+    Sideless Plain;
     const char *Specialty;
-    Stack Hero;
-    std::string BattleRequest::*Field;
-    int BattleRequest::*HeroLevel;
 };
 
 const SpecialistOption Specialists[] = {
-    {Part::Strike, "offense-specialist", "Offense", Stack::Attacking, &BattleRequest::AttSpecialty,
-     &BattleRequest::AttHeroLevel},
-    {Part::Strike, "archery-specialist", "Archery", Stack::Attacking, &BattleRequest::AttSpecialty,
-     &BattleRequest::AttHeroLevel},
-    {Part::Strike, "armorer-specialist", "Armorer", Stack::Defending, &BattleRequest::DefSpecialty,
-     &BattleRequest::DefHeroLevel},
-    {Part::StrikeBack, "defender-offense-specialist", "Offense", Stack::Defending, &BattleRequest::DefSpecialty,
-     &BattleRequest::DefHeroLevel},
-    {Part::StrikeBack, "defender-archery-specialist", "Archery", Stack::Defending, &BattleRequest::DefSpecialty,
-     &BattleRequest::DefHeroLevel},
-    {Part::StrikeBack, "attacker-armorer-specialist", "Armorer", Stack::Attacking, &BattleRequest::AttSpecialty,
-     &BattleRequest::AttHeroLevel},
+    {"offense-specialist", Sideless::Attacker, "Offense"},
+    {"archery-specialist", Sideless::Attacker, "Archery"},
+    {"armorer-specialist", Sideless::Refused, "Armorer"},
 };
 
-// Each spell a stack may have on it, with the stack it works on in the strike, which takes it without a side.
+std::string BattleRequest::*const SpecialtyFields[] = {&BattleRequest::AttSpecialty, &BattleRequest::DefSpecialty};
+int BattleRequest::*const HeroLevelFields[] = {&BattleRequest::AttHeroLevel, &BattleRequest::DefHeroLevel};
+
+// Each spell a stack may have on it, in the Battle page's order.
 struct StackSpell
 {
     const char *Name;
-    Stack WorksOn;
-    SkillLevel BattleRequest::*Attacking;
-    SkillLevel BattleRequest::*Defending;
+    const char *Spell;
+    Sideless Plain;
+    SkillLevel BattleRequest::*Field[2];
 };
 
 const StackSpell StackSpells[] = {
-    {"Bless", Stack::Attacking, &BattleRequest::AttBless, &BattleRequest::DefBless},
-    {"Curse", Stack::Attacking, &BattleRequest::AttCurse, &BattleRequest::DefCurse},
-    {"Bloodlust", Stack::Attacking, &BattleRequest::AttBloodlust, &BattleRequest::DefBloodlust},
-    {"Precision", Stack::Attacking, &BattleRequest::AttPrecision, &BattleRequest::DefPrecision},
-    {"Weakness", Stack::Attacking, &BattleRequest::AttWeakness, &BattleRequest::DefWeakness},
-    {"Prayer", Stack::Attacking, &BattleRequest::AttPrayer, &BattleRequest::DefPrayer},
-    {"Frenzy", Stack::Attacking, &BattleRequest::AttFrenzy, &BattleRequest::DefFrenzy},
-    {"Stone Skin", Stack::Defending, &BattleRequest::AttStoneSkin, &BattleRequest::DefStoneSkin},
-    {"Disrupting Ray", Stack::Defending, &BattleRequest::AttDisruptingRay, &BattleRequest::DefDisruptingRay},
-    {"Shield", Stack::Defending, &BattleRequest::AttShield, &BattleRequest::DefShield},
-    {"Air Shield", Stack::Defending, &BattleRequest::AttAirShield, &BattleRequest::DefAirShield},
+    {"bless", "Bless", Sideless::Attacker, {&BattleRequest::AttBless, &BattleRequest::DefBless}},
+    {"curse", "Curse", Sideless::Refused, {&BattleRequest::AttCurse, &BattleRequest::DefCurse}},
+    {"bloodlust", "Bloodlust", Sideless::Attacker, {&BattleRequest::AttBloodlust, &BattleRequest::DefBloodlust}},
+    {"precision", "Precision", Sideless::Attacker, {&BattleRequest::AttPrecision, &BattleRequest::DefPrecision}},
+    {"weakness", "Weakness", Sideless::Refused, {&BattleRequest::AttWeakness, &BattleRequest::DefWeakness}},
+    {"stone-skin", "Stone Skin", Sideless::Refused, {&BattleRequest::AttStoneSkin, &BattleRequest::DefStoneSkin}},
+    {"prayer", "Prayer", Sideless::Attacker, {&BattleRequest::AttPrayer, &BattleRequest::DefPrayer}},
+    {"frenzy", "Frenzy", Sideless::Attacker, {&BattleRequest::AttFrenzy, &BattleRequest::DefFrenzy}},
+    {"disrupting-ray",
+     "Disrupting Ray",
+     Sideless::Refused,
+     {&BattleRequest::AttDisruptingRay, &BattleRequest::DefDisruptingRay}},
+    {"shield", "Shield", Sideless::Refused, {&BattleRequest::AttShield, &BattleRequest::DefShield}},
+    {"air-shield", "Air Shield", Sideless::Refused, {&BattleRequest::AttAirShield, &BattleRequest::DefAirShield}},
 };
 
-Stack Other(Stack stack)
+// The strike, or its retaliation, is lucky.
+constexpr const char *Lucky = "lucky";
+bool BattleRequest::*const LuckyFields[] = {&BattleRequest::AttLucky, &BattleRequest::DefLucky};
+
+std::size_t Index(Stack side)
 {
-    return stack == Stack::Attacking ? Stack::Defending : Stack::Attacking;
+    return side == Stack::Attacking ? 0 : 1;
 }
 
-// "Air Shield" on the stack it works on is --air-shield, on the other --attacker-air-shield or --defender-....
-QString SpellOption(const StackSpell &spell, Stack on)
+// A spell is cast at any of the levels, None too; "Not cast" and nothing are no level.
+bool Cast(const SkillLevel &level)
 {
-    const QString name = QString::fromLatin1(spell.Name).toLower().replace(u' ', u'-');
-    if (on == spell.WorksOn)
-        return name;
-    return (on == Stack::Attacking ? QStringLiteral("attacker-") : QStringLiteral("defender-")) + name;
+    return std::find(std::begin(SkillLevelNames), std::end(SkillLevelNames), level) != std::end(SkillLevelNames);
 }
 
-// The strike and its stacks, then the options of the strike, then those of the strike back.
-QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QStringList &levels)
+// Every option of either side by its name without the side, with whether that name is the attacker's.
+std::vector<std::pair<const char *, Sideless>> SideOptionNames()
+{
+    std::vector<std::pair<const char *, Sideless>> names;
+    for (const NumberOption &figure : CreatureFigures())
+        names.emplace_back(figure.Name, figure.Plain);
+    for (const NumberOption &skill : HeroSkills())
+        names.emplace_back(skill.Name, skill.Plain);
+    for (const SkillOption &skill : Skills)
+        names.emplace_back(skill.Name, skill.Plain);
+    for (const SpecialistOption &specialist : Specialists)
+        names.emplace_back(specialist.Name, specialist.Plain);
+    for (const StackSpell &spell : StackSpells)
+        names.emplace_back(spell.Name, spell.Plain);
+    names.emplace_back(Lucky, Sideless::Attacker);
+    return names;
+}
+
+// One side's options: its creatures' figures, its hero, the spells on its stack.
+void AddSideOptions(QList<QCommandLineOption> &options, Stack side, const QString &levelChoices,
+                    const QString &spellLevelChoices)
+{
+    const BattleRequest start;
+    const std::size_t at = Index(side);
+    for (const NumberOption &figure : CreatureFigures())
+        options.append({SideNames(side, figure.Name, figure.Plain), figure.Help[at].arg(DescribeRange(figure.Range)),
+                        QStringLiteral("n")});
+    for (const NumberOption &skill : HeroSkills())
+        options.append({SideNames(side, skill.Name, skill.Plain),
+                        DescribeNumber(skill.Help[at], skill.Range, start.*skill.Field[at]), QStringLiteral("n")});
+    for (const SkillOption &skill : Skills) {
+        const QString help = side == Stack::Attacking ? Spoken("The attacking hero's %1: %2; %3 when left out.")
+                                                      : Spoken("The defending hero's %1: %2; %3 when left out.");
+        options.append({SideNames(side, skill.Name, skill.Plain),
+                        help.arg(SpokenName(skill.Skill), levelChoices, SpokenName("None")), QStringLiteral("level")});
+    }
+    for (const SpecialistOption &specialist : Specialists) {
+        const QString help = side == Stack::Attacking
+                                 ? Spoken("The attacking hero is a specialist in %1; the hero's level, %2.")
+                                 : Spoken("The defending hero is a specialist in %1; the hero's level, %2.");
+        options.append({SideNames(side, specialist.Name, specialist.Plain),
+                        help.arg(SpokenName(specialist.Specialty), DescribeRange(BattleRequest::HeroLevelRange)),
+                        QStringLiteral("n")});
+    }
+    for (const StackSpell &spell : StackSpells) {
+        const QString help = side == Stack::Attacking
+                                 ? Spoken("%1 on the attacking stack: %2; not cast when left out.")
+                                 : Spoken("%1 on the defending stack: %2; not cast when left out.");
+        options.append({SideNames(side, spell.Name, spell.Plain), help.arg(SpokenName(spell.Spell), spellLevelChoices),
+                        QStringLiteral("level")});
+    }
+    options.append({SideNames(side, Lucky, Sideless::Attacker),
+                    side == Stack::Attacking ? Spoken("The strike is lucky.") : Spoken("The retaliation is lucky.")});
+}
+
+// The strike and its stacks, then each side's options; last, unlisted, the names without a side that are refused.
+QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QStringList &levels,
+                                        const QStringList &spellLevels)
 {
     const QString levelChoices = JoinChoices(SpokenNames(levels));
+    const QString spellLevelChoices = JoinChoices(SpokenNames(spellLevels));
     const BattleRequest start;
     const auto number = [&start](const QString &help, FieldRange range, int BattleRequest::*field) {
         return DescribeNumber(help, range, start.*field);
@@ -203,66 +275,45 @@ QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QString
          number(Spoken("The hexes the attacker travelled to strike, %1; %2 when left out."), BattleRequest::HexesRange,
                 &BattleRequest::Hexes),
          QStringLiteral("n")},
-        {QStringLiteral("lucky"), Spoken("The strike is lucky.")},
-        {QStringLiteral("defender-lucky"), Spoken("The retaliation is lucky.")},
         {QStringLiteral("petrified"), Spoken("The target is petrified.")},
         {QStringLiteral("spell"),
          Spoken("The attacking hero strikes with a spell in place of a stack: %1.")
              .arg(JoinChoices(SpokenNames(spells))),
          QStringLiteral("name")},
         {QStringLiteral("spell-damage"),
-         number(Spoken("The damage of the spell as the hero casts it, which 'korvath-calculator spell' works out, "
-                       "%1; %2 when left out."),
-                BattleRequest::SpellDamageRange, &BattleRequest::SpellDamage),
+         Spoken("The damage of the spell as the hero casts it, which 'korvath-calculator spell' works out, %1; "
+                "--spell needs it.")
+             .arg(DescribeRange(BattleRequest::SpellDamageRange)),
          QStringLiteral("n")},
         {QStringLiteral("protection"),
-         Spoken("Protection from the spell's element on the target: %1; not cast when left out.").arg(levelChoices),
+         Spoken("Protection from the spell's element on the target: %1; not cast when left out.")
+             .arg(spellLevelChoices),
          QStringLiteral("level")},
         {QStringLiteral("orb-of-vulnerability"),
          Spoken("The attacking hero has the %1: the target's resistances do not count.")
              .arg(SpokenName("Orb of Vulnerability"))},
     };
-    for (const Part part : {Part::Strike, Part::StrikeBack}) {
-        for (const NumberOption &figure : CreatureFigures()) {
-            if (figure.For == part)
-                options.append({QString::fromLatin1(figure.Option), figure.Help.arg(DescribeRange(figure.Range)),
-                                QStringLiteral("n")});
-        }
-        for (const NumberOption &skill : HeroSkills()) {
-            if (skill.For == part)
-                options.append({QString::fromLatin1(skill.Option), number(skill.Help, skill.Range, skill.Field),
-                                QStringLiteral("n")});
-        }
-        for (const SkillOption &skill : Skills) {
-            if (skill.For != part)
-                continue;
-            const QString help = skill.Hero == Stack::Attacking
-                                     ? Spoken("The attacking hero's %1: %2; %3 when left out.")
-                                     : Spoken("The defending hero's %1: %2; %3 when left out.");
-            options.append({QString::fromLatin1(skill.Option),
-                            help.arg(SpokenName(skill.Skill), levelChoices, SpokenName("None")),
-                            QStringLiteral("level")});
-        }
-        for (const SpecialistOption &specialist : Specialists) {
-            if (specialist.For != part)
-                continue;
-            const QString help = specialist.Hero == Stack::Attacking
-                                     ? Spoken("The attacking hero is a specialist in %1; the hero's level, %2.")
-                                     : Spoken("The defending hero is a specialist in %1; the hero's level, %2.");
-            options.append({QString::fromLatin1(specialist.Option),
-                            help.arg(SpokenName(specialist.Specialty), DescribeRange(BattleRequest::HeroLevelRange)),
-                            QStringLiteral("n")});
-        }
-        for (const StackSpell &spell : StackSpells) {
-            const Stack on = part == Part::Strike ? spell.WorksOn : Other(spell.WorksOn);
-            const QString help = on == Stack::Attacking
-                                     ? Spoken("%1 on the attacking stack: %2; not cast when left out.")
-                                     : Spoken("%1 on the defending stack: %2; not cast when left out.");
-            options.append(
-                {SpellOption(spell, on), help.arg(SpokenName(spell.Name), levelChoices), QStringLiteral("level")});
+    for (const Stack side : Sides)
+        AddSideOptions(options, side, levelChoices, spellLevelChoices);
+    for (const auto &[name, plain] : SideOptionNames()) {
+        if (plain == Sideless::Refused) {
+            QCommandLineOption refused(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+            refused.setFlags(QCommandLineOption::HiddenFromHelp);
+            options.append(refused);
         }
     }
     return options;
+}
+
+// A name without a side that either side's option could be read as, refused naming both.
+void RefuseSideless(CommandReader &reader)
+{
+    for (const auto &[name, plain] : SideOptionNames()) {
+        if (plain == Sideless::Refused)
+            reader.Refuse(QString::fromLatin1(name),
+                          Spoken("it names no side; give --%1 or --%2.")
+                              .arg(SideOption(Stack::Attacking, name), SideOption(Stack::Defending, name)));
+    }
 }
 
 // The faults the options show by themselves, once each value is known to be one, before any rule is asked.
@@ -277,13 +328,29 @@ void CheckContradictions(CommandReader &reader, const BattleRequest &request)
         reader.Needs(option, QStringLiteral("spell"));
     reader.Needs(QStringLiteral("far"), QStringLiteral("ranged"));
     reader.Needs(QStringLiteral("wall"), QStringLiteral("ranged"));
-    // Each of Bless and Curse dispels the other, so a stack holds one of them.
-    reader.Exclusive(QStringLiteral("bless"), QStringLiteral("curse"));
-    reader.Exclusive(QStringLiteral("defender-bless"), QStringLiteral("defender-curse"));
-    for (auto first = std::begin(Specialists); first != std::end(Specialists); ++first) {
-        for (auto second = std::next(first); second != std::end(Specialists); ++second) {
-            if (first->Field == second->Field)
-                reader.Exclusive(QString::fromLatin1(first->Option), QString::fromLatin1(second->Option));
+    // A shot travels no hexes.
+    reader.Exclusive(QStringLiteral("ranged"), QStringLiteral("hexes"));
+    // A spell strikes in place of the attacking stack: of the stacks it takes only the target, their number and
+    // their hit points. Anything else would be taken and left out of the answer without a word.
+    for (const QString &option : {QStringLiteral("quantity"), QStringLiteral("hexes"), QStringLiteral("petrified")})
+        reader.Exclusive(QStringLiteral("spell"), option);
+    for (const Stack side : Sides) {
+        for (const auto &[name, plain] : SideOptionNames()) {
+            const QString option = SideOption(side, name);
+            if (option != QStringLiteral("defender-hp"))
+                reader.Exclusive(QStringLiteral("spell"), option);
+        }
+    }
+    for (const Stack side : Sides) {
+        // Each of Bless and Curse dispels the other, so a stack holds one of them; either may be given as not cast.
+        const bool attacking = side == Stack::Attacking;
+        const SkillLevel &bless = attacking ? request.AttBless : request.DefBless;
+        const SkillLevel &curse = attacking ? request.AttCurse : request.DefCurse;
+        if (Cast(bless) && Cast(curse))
+            reader.Exclusive(SideOption(side, "bless"), SideOption(side, "curse"));
+        for (auto first = std::begin(Specialists); first != std::end(Specialists); ++first) {
+            for (auto second = std::next(first); second != std::end(Specialists); ++second)
+                reader.Exclusive(SideOption(side, first->Name), SideOption(side, second->Name));
         }
     }
     // The rules would answer a shot by a creature that cannot shoot with a prompt; the options alone show it.
@@ -292,7 +359,8 @@ void CheckContradictions(CommandReader &reader, const BattleRequest &request)
 }
 
 // The strike and its two stacks.
-void ReadStrike(CommandReader &reader, const QStringList &spells, const QStringList &levels, BattleRequest &request)
+void ReadStrike(CommandReader &reader, const QStringList &spells, const QStringList &spellLevels,
+                BattleRequest &request)
 {
     reader.Creature(QStringLiteral("attacker"), request.AttCreature);
     reader.Creature(QStringLiteral("defender"), request.DefCreature);
@@ -301,12 +369,10 @@ void ReadStrike(CommandReader &reader, const QStringList &spells, const QStringL
         request.Strike = "Ranged";
     else if (reader.IsSet(QStringLiteral("spell")))
         request.Strike = "Spell";
-    reader.Choice(QStringLiteral("protection"), levels, request.DefProtection);
+    reader.Choice(QStringLiteral("protection"), spellLevels, request.DefProtection);
     const std::pair<const char *, bool BattleRequest::*> flags[] = {
         {"far", &BattleRequest::Far},
         {"wall", &BattleRequest::Wall},
-        {"lucky", &BattleRequest::AttLucky},
-        {"defender-lucky", &BattleRequest::DefLucky},
         {"petrified", &BattleRequest::DefPetrified},
         {"orb-of-vulnerability", &BattleRequest::OrbOfVulnerability},
     };
@@ -319,24 +385,26 @@ void ReadStrike(CommandReader &reader, const QStringList &spells, const QStringL
 }
 
 // Each side's figures, hero and spells.
-void ReadSides(CommandReader &reader, const QStringList &levels, BattleRequest &request)
+void ReadSides(CommandReader &reader, const QStringList &levels, const QStringList &spellLevels, BattleRequest &request)
 {
-    for (const NumberOption &figure : CreatureFigures())
-        reader.Number(QString::fromLatin1(figure.Option), figure.Range, request.*figure.Field);
-    for (const NumberOption &skill : HeroSkills())
-        reader.Number(QString::fromLatin1(skill.Option), skill.Range, request.*skill.Field);
-    for (const SkillOption &skill : Skills)
-        reader.Choice(QString::fromLatin1(skill.Option), levels, request.*skill.Field);
-    for (const SpecialistOption &specialist : Specialists) {
-        const QString option = QString::fromLatin1(specialist.Option);
-        if (!reader.IsSet(option))
-            continue;
-        request.*specialist.Field = specialist.Specialty;
-        reader.Number(option, BattleRequest::HeroLevelRange, request.*specialist.HeroLevel);
-    }
-    for (const StackSpell &spell : StackSpells) {
-        reader.Choice(SpellOption(spell, Stack::Attacking), levels, request.*spell.Attacking);
-        reader.Choice(SpellOption(spell, Stack::Defending), levels, request.*spell.Defending);
+    for (const Stack side : Sides) {
+        const std::size_t at = Index(side);
+        for (const NumberOption &figure : CreatureFigures())
+            reader.Number(SideOption(side, figure.Name), figure.Range, request.*figure.Field[at]);
+        for (const NumberOption &skill : HeroSkills())
+            reader.Number(SideOption(side, skill.Name), skill.Range, request.*skill.Field[at]);
+        for (const SkillOption &skill : Skills)
+            reader.Choice(SideOption(side, skill.Name), levels, request.*skill.Field[at]);
+        for (const SpecialistOption &specialist : Specialists) {
+            const QString option = SideOption(side, specialist.Name);
+            if (!reader.IsSet(option))
+                continue;
+            request.*SpecialtyFields[at] = specialist.Specialty;
+            reader.Number(option, BattleRequest::HeroLevelRange, request.*HeroLevelFields[at]);
+        }
+        for (const StackSpell &spell : StackSpells)
+            reader.Choice(SideOption(side, spell.Name), spellLevels, request.*spell.Field[at]);
+        request.*LuckyFields[at] = reader.IsSet(SideOption(side, Lucky));
     }
 }
 
@@ -346,18 +414,24 @@ int AnswerBattle(const QStringList &arguments, std::ostream &out, std::ostream &
 {
     const QStringList spells = ChoiceTexts(DamageSpellNames());
     const QStringList levels = ChoiceTexts({std::begin(SkillLevelNames), std::end(SkillLevelNames)});
+    // A spell on a stack: the window's levels, its "Not cast" first, and None, which casts it without the school's
+    // skill, as at Basic.
+    QStringList spellLevels = ChoiceTexts(StackSpellLevelNames());
+    spellLevels.insert(1, QStringLiteral("None"));
     CommandReader reader(arguments, QStringLiteral("battle"),
                          Spoken("The damage of one strike in battle and the creatures it kills, with the\n"
                                 "heroes, the spells on the stacks, luck and the creatures' abilities; then the\n"
-                                "retaliation and a second strike, as on the Battle page. An option without a\n"
-                                "side is the strike's: --armorer is the defending hero's, --shield on the\n"
-                                "defending stack. What only the strike back takes names its side, as\n"
-                                "--defender-attack or --attacker-shield. A spell's level is the caster's skill\n"
-                                "in its school."),
-                         BattleOptions(spells, levels));
+                                "retaliation and a second strike, as on the Battle page. Each side's options\n"
+                                "name it: --attacker-... for the attacking stack and its hero, --defender-...\n"
+                                "for the defending ones. The attacker's may leave out the side where no one\n"
+                                "would read them as the defender's, as --attack or --hero-attack. A spell's\n"
+                                "level is the caster's skill in its school: at None, without the skill, the\n"
+                                "spell works as at Basic."),
+                         BattleOptions(spells, levels, spellLevels));
     BattleRequest request;
-    ReadStrike(reader, spells, levels, request);
-    ReadSides(reader, levels, request);
+    RefuseSideless(reader);
+    ReadStrike(reader, spells, spellLevels, request);
+    ReadSides(reader, levels, spellLevels, request);
     CheckContradictions(reader, request);
     return reader.Answer([&request](Working *working) { return CalculateBattle(request, working); }, BattleColumns, out,
                          err);

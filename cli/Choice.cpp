@@ -2,6 +2,7 @@
 
 #include "language/CatalogTranslator.h"
 #include "rules/Creatures.h"
+#include "rules/GameNames.h"
 
 #include <algorithm>
 
@@ -28,26 +29,58 @@ qsizetype Distance(const QString &typed, const QString &choice)
     return d[a.size()][b.size()];
 }
 
-// One slip in a short name, two in a name of six letters or more: "air" is not a slip of "fire". A text that
-// would have to change throughout ("x" for "h") is no slip at all.
-bool IsSlip(const QString &text, const QString &choice, qsizetype distance)
+// One slip in a short name, two in a name of six letters or more: "air" is not a slip of "fire".
+qsizetype MostSlips(const QString &choice)
 {
-    return distance <= std::clamp<qsizetype>(choice.size() / 3, 1, 2) && distance < text.size();
+    return std::clamp<qsizetype>(choice.size() / 3, 1, 2);
 }
 
-// The choices that hold text; none for a text too short to mean a name ("a" is in most) or held by so many that a
-// list of them would be no answer ("e").
+// A text that would have to change throughout ("x" for "h") is no slip at all.
+bool IsSlip(const QString &text, const QString &choice, qsizetype distance)
+{
+    return distance <= MostSlips(choice) && distance < text.size();
+}
+
+// A list of more names than this is no answer to a part: most of a list holds "e".
+constexpr qsizetype MostHolding = 12;
+
+// The choices that hold text in any case; none for a text too short to mean a name or held by too many.
 QStringList HoldingChoices(const QString &text, const QStringList &choices)
 {
-    constexpr qsizetype shortestPart = 3, mostNamed = 12;
-    if (text.trimmed().size() < shortestPart)
+    if (!CanBePart(text))
         return {};
     QStringList holding;
     for (const QString &choice : choices) {
         if (choice.contains(text, Qt::CaseInsensitive))
             holding.append(choice);
     }
-    return holding.size() <= mostNamed ? holding : QStringList();
+    return FewHolding(holding);
+}
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const GameName *GameNameOf(std::string_view english)
+{
+    for (const std::span<const GameName> table : NameTables()) {
+        for (const GameName &name : table) {
+            if (name.English == english)
+                return &name;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the choice's names hold text: a name of the game's in English, in the language or as another edition
+// names it; a word of the program's in English or as the catalog translates it.
+bool Holds(const QString &choice, const QString &text)
+{
+    const std::string english = choice.toStdString();
+    if (const GameName *name = GameNameOf(english))
+        return NameHolds(*name, SpokenLanguage(), text.toStdString());
+    return choice.contains(text, Qt::CaseInsensitive) || Spoken(english).contains(text, Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -74,7 +107,7 @@ QStringList SpokenNames(const QStringList &english)
 {
     QStringList names;
     for (const QString &name : english)
-        names << SpokenName(name.toStdString());
+        names << Spoken(name.toStdString());
     return names;
 }
 
@@ -87,11 +120,52 @@ qsizetype FindChoice(const QString &text, const QStringList &choices)
     return -1;
 }
 
+NameSearch SearchChoices(const QString &typed, const QStringList &choices)
+{
+    const QString text = typed.trimmed();
+    // A name of the game in the language or in English, or another edition's: the English is what the rules take.
+    // A word of the program's is its English, or its translation.
+    qsizetype index = FindChoice(Utf8(EnglishNameOf(SpokenLanguage(), text.toStdString())), choices);
+    if (index < 0)
+        index = FindChoice(text, choices);
+    if (index < 0)
+        index = FindChoice(text, SpokenNames(choices));
+    if (index >= 0 || !CanBePart(text))
+        return {index, {}};
+    QStringList holding;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        if (Holds(choices[i], text)) {
+            index = holding.isEmpty() ? i : -1;
+            holding << Spoken(choices[i].toStdString());
+        }
+    }
+    return holding.size() == 1 ? NameSearch{index, {}} : NameSearch{-1, FewHolding(holding)};
+}
+
+bool CanBePart(const QString &text)
+{
+    constexpr qsizetype shortestPart = 3;
+    const QString trimmed = text.trimmed();
+    const auto ideograph = [](QChar c) {
+        return (c >= QChar(0x3400) && c <= QChar(0x4DBF)) || (c >= QChar(0x4E00) && c <= QChar(0x9FFF));
+    };
+    return trimmed.size() >= shortestPart || std::any_of(trimmed.begin(), trimmed.end(), ideograph);
+}
+
+QStringList FewHolding(const QStringList &holding)
+{
+    return holding.size() <= MostHolding ? holding : QStringList();
+}
+
 QStringList CloseChoices(const QString &text, const QStringList &choices)
 {
     QStringList closest;
     qsizetype best = 0;
     for (const QString &choice : choices) {
+        // The distance is at least the lengths' difference: a text far longer than a name is no slip of it, and is
+        // not compared letter by letter.
+        if (std::abs(text.size() - choice.size()) > MostSlips(choice))
+            continue;
         const qsizetype distance = Distance(text, choice);
         if (!IsSlip(text, choice, distance))
             continue;
@@ -105,9 +179,12 @@ QStringList CloseChoices(const QString &text, const QStringList &choices)
     return closest;
 }
 
-QString SuggestChoice(const QString &text, const QStringList &choices, const QString &otherwise)
+QString SuggestChoice(const QString &text, const QStringList &choices, const QString &otherwise,
+                      const QStringList &holding)
 {
-    QStringList meant = CloseChoices(text, choices);
+    QStringList meant = holding;
+    if (meant.isEmpty())
+        meant = CloseChoices(text, choices);
     if (meant.isEmpty())
         meant = HoldingChoices(text, choices);
     if (meant.isEmpty())

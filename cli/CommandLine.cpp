@@ -5,6 +5,8 @@
 #include "cli/CommandReader.h"
 #include "cli/CreaturesCommand.h"
 #include "cli/DamageCommand.h"
+#include "cli/Excerpt.h"
+#include "cli/HelpText.h"
 #include "cli/LanguageOption.h"
 #include "cli/SkillCommand.h"
 #include "cli/SpellCommand.h"
@@ -62,21 +64,27 @@ int AnswerCommand(const QStringList &arguments, std::ostream &out, std::ostream 
     const QString &name = arguments.at(1);
     const qsizetype index = FindChoice(name, names);
     if (index < 0)
-        return Fail(err, Spoken("'%1' is not a command; %2").arg(name, SuggestChoice(name, names)));
+        return Fail(err, Spoken("'%1' is not a command; %2").arg(Excerpt(name), SuggestChoice(name, names)));
     return Commands()[index].Answer(QStringList{arguments.front()} + arguments.mid(2), out, err);
 }
 
-QString Help(const QCommandLineParser &parser)
+QString Help(const QList<QCommandLineOption> &options)
 {
     const QString program = QCoreApplication::applicationName();
-    // Qt's first line names the program by its path, and knows nothing of the commands.
-    QString help = parser.helpText();
-    help.replace(0, help.indexOf(u'\n'),
-                 Spoken("Usage: %1 [options]\n       %1 %2 [options]").arg(program, CommandNames().join(u'|')));
+    QString help = HelpText(
+        Spoken("Usage: %1 [options]\n       %1 %2 [options]").arg(program, CommandNames().join(u'|')),
+        Spoken("Without arguments, %1 opens its window;\nwith a command, it answers in the terminal.").arg(program),
+        options);
     help += u'\n' + Spoken("Commands:") + u'\n';
-    for (const CommandRow &command : Commands())
-        help += QStringLiteral("  %1%2\n").arg(command.Name, -11).arg(command.Summary);
-    return help + u'\n' + Spoken("'%1 COMMAND --help' lists the command's options.").arg(program) + u'\n';
+    // Each command's name in a column of 11, its summary beside it.
+    constexpr int column = 11;
+    for (const CommandRow &command : Commands()) {
+        const QStringList summary = WrapText(command.Summary, HelpColumns - 2 - column);
+        for (qsizetype line = 0; line < summary.size(); ++line)
+            help += QStringLiteral("  %1%2\n").arg(line == 0 ? command.Name : QString(), -column).arg(summary[line]);
+    }
+    const QString closing = Spoken("'%1 COMMAND --help' lists the command's options.").arg(program);
+    return help + u'\n' + WrapText(closing, HelpColumns).join(u'\n') + u'\n';
 }
 
 } // namespace
@@ -89,8 +97,6 @@ int AnswerCommandLine(const QStringList &arguments, std::ostream &out, std::ostr
     const QString program = QCoreApplication::applicationName();
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        Spoken("Without arguments, %1 opens its window;\nwith a command, it answers in the terminal.").arg(program));
     // Built here rather than with addHelpOption(), which also offers Qt's own options that are refused here.
     const QList<QCommandLineOption> options{
         {{QStringLiteral("h"), QStringLiteral("help")}, Spoken("Show this help.")},
@@ -102,9 +108,9 @@ int AnswerCommandLine(const QStringList &arguments, std::ostream &out, std::ostr
     if (!parser.parse(arguments))
         return Fail(err, SyntaxFault(parser, options, program + QStringLiteral(" --help")));
     if (!parser.positionalArguments().isEmpty())
-        return Fail(err, Spoken("unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+        return Fail(err, Spoken("unexpected argument '%1'.").arg(Excerpt(parser.positionalArguments().front())));
     if (parser.isSet(options[0])) {
-        out << Help(parser).toStdString();
+        out << Help(options).toStdString();
         return EXIT_SUCCESS;
     }
     if (parser.isSet(options[1])) {

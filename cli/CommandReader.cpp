@@ -1,6 +1,8 @@
 #include "cli/CommandReader.h"
 
 #include "cli/Choice.h"
+#include "cli/Excerpt.h"
+#include "cli/HelpText.h"
 #include "cli/LanguageOption.h"
 #include "cli/NumberRange.h"
 #include "language/CatalogTranslator.h"
@@ -29,13 +31,16 @@ QString SyntaxFault(const QCommandLineParser &parser, const QList<QCommandLineOp
     if (parser.unknownOptionNames().isEmpty())
         return parser.errorText();
     const QString unknown = parser.unknownOptionNames().front();
+    // An option the help does not list is no name to offer.
     QStringList names;
-    for (const QCommandLineOption &option : options)
-        names += option.names();
+    for (const QCommandLineOption &option : options) {
+        if (!(option.flags() & QCommandLineOption::HiddenFromHelp))
+            names += option.names();
+    }
     const QStringList closest = CloseChoices(unknown, names);
     if (closest.isEmpty())
-        return Spoken("unknown option '%1'; see '%2'.").arg(Dashed(unknown), helpCommand);
-    return Spoken("unknown option '%1'; did you mean '%2'?").arg(Dashed(unknown), Dashed(closest.front()));
+        return Spoken("unknown option '%1'; see '%2'.").arg(Excerpt(Dashed(unknown)), helpCommand);
+    return Spoken("unknown option '%1'; did you mean '%2'?").arg(Excerpt(Dashed(unknown)), Dashed(closest.front()));
 }
 
 CommandReader::CommandReader(const QStringList &arguments, const QString &command, const QString &summary,
@@ -59,6 +64,7 @@ CommandReader::CommandReader(const QStringList &arguments, const QString &comman
     // Taken out of the arguments before they come here (LanguageOption): listed for the help only.
     all << LanguageHelpOption() << HelpOption;
     Parser.addOptions(all);
+    Options = all;
     CheckSyntax(Parser.parse(arguments), all);
 }
 
@@ -71,20 +77,38 @@ void CommandReader::CheckSyntax(bool parsed, const QList<QCommandLineOption> &op
     }
     const QStringList given = Parser.optionNames();
     for (const QCommandLineOption &option : options) {
-        const auto times = std::count_if(given.begin(), given.end(),
-                                         [&option](const QString &name) { return option.names().contains(name); });
-        if (times > 1) {
-            Fault = Spoken("%1: given more than once.").arg(Dashed(option.names().back()));
+        QStringList typed;
+        for (const QString &name : given) {
+            if (option.names().contains(name))
+                typed << name;
+        }
+        if (typed.size() > 1) {
+            Fault = typed.front() == typed.back()
+                        ? Spoken("%1: given more than once.").arg(Dashed(typed.front()))
+                        : Spoken("%1 and %2 are one option; give it once.").arg(Dashed(typed[0]), Dashed(typed[1]));
             return;
         }
     }
     if (!Parser.positionalArguments().isEmpty())
-        Fault = Spoken("unexpected argument '%1'.").arg(Parser.positionalArguments().front());
+        Fault = Spoken("unexpected argument '%1'.").arg(Excerpt(Parser.positionalArguments().front()));
 }
 
 bool CommandReader::IsSet(const QString &option) const
 {
     return Parser.isSet(option);
+}
+
+QString CommandReader::Typed(const QString &option) const
+{
+    for (const QCommandLineOption &known : Options) {
+        if (!known.names().contains(option))
+            continue;
+        for (const QString &name : Parser.optionNames()) {
+            if (known.names().contains(name))
+                return name;
+        }
+    }
+    return option;
 }
 
 void CommandReader::Choice(const QString &option, const QStringList &choices, std::string &field,
@@ -93,47 +117,52 @@ void CommandReader::Choice(const QString &option, const QStringList &choices, st
     if (!Reading() || !Parser.isSet(option))
         return;
     const QString text = Parser.value(option);
-    // A name of the game in the language or in English; the English is what the rules take.
-    const std::string_view english = EnglishNameOf(SpokenLanguage(), text.toStdString());
-    qsizetype index = FindChoice(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())), choices);
-    if (index < 0)
-        index = FindChoice(text, choices);
-    if (index >= 0) {
-        field = choices[index].toStdString();
-        return;
-    }
-    NotAChoice(option, text, SpokenNames(choices), listedBy);
+    const NameSearch found = SearchChoices(text, choices);
+    if (found.Index >= 0)
+        field = choices[found.Index].toStdString();
+    else
+        NotAChoice(Typed(option), text, found.Holding, SpokenNames(choices), listedBy);
 }
 
 void CommandReader::Creature(const QString &option, std::string &field)
 {
     if (!Reading() || !Parser.isSet(option))
         return;
-    const QString text = Parser.value(option);
+    const QString text = Parser.value(option).trimmed();
     const std::vector<const CreatureRow *> named = CreaturesNamed(text.toStdString(), SpokenLanguage());
-    if (named.size() == 1) {
-        field = named.front()->Name;
+    if (named.size() > 1) {
+        QStringList creatures;
+        for (const CreatureRow *creature : named)
+            creatures << QStringLiteral("%1 (%2)").arg(SpokenName(creature->Name),
+                                                       SpokenName(TownName(creature->Home)));
+        const QString last = creatures.takeLast();
+        Fault = Spoken("--%1: '%2' names more than one creature: %3 and %4; give the English name.")
+                    .arg(Typed(option), Excerpt(text), creatures.join(QStringLiteral(", ")), last);
         return;
     }
-    if (named.empty()) {
-        NotAChoice(option, text, CreatureNames(), QStringLiteral("creatures"));
+    // A name whole, or else a part of one name only.
+    std::vector<const CreatureRow *> holding;
+    if (named.empty() && CanBePart(text))
+        holding = CreaturesMatching(text.toStdString(), SpokenLanguage());
+    const std::vector<const CreatureRow *> &found = named.empty() ? holding : named;
+    if (found.size() == 1) {
+        field = found.front()->Name;
         return;
     }
-    QStringList creatures;
-    for (const CreatureRow *creature : named)
-        creatures << QStringLiteral("%1 (%2)").arg(SpokenName(creature->Name), SpokenName(TownName(creature->Home)));
-    const QString last = creatures.takeLast();
-    Fault = Spoken("--%1: '%2' names more than one creature: %3 and %4; give the English name.")
-                .arg(option, text, creatures.join(QStringLiteral(", ")), last);
+    QStringList names;
+    for (const CreatureRow *creature : holding)
+        names << SpokenName(creature->Name);
+    NotAChoice(Typed(option), text, FewHolding(names), CreatureNames(), QStringLiteral("creatures"));
 }
 
-void CommandReader::NotAChoice(const QString &option, const QString &text, const QStringList &choices,
-                               const QString &listedBy)
+void CommandReader::NotAChoice(const QString &option, const QString &text, const QStringList &holding,
+                               const QStringList &choices, const QString &listedBy)
 {
     const QString listed = listedBy.isEmpty()
                                ? QString()
                                : Spoken("'%1 %2' lists them.").arg(QCoreApplication::applicationName(), listedBy);
-    Fault = Spoken("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices, listed));
+    Fault = Spoken("--%1: '%2' is not a choice; %3")
+                .arg(option, Excerpt(text.trimmed()), SuggestChoice(text.trimmed(), choices, listed, holding));
 }
 
 std::vector<bool> CommandReader::Choices(const QString &option, const QStringList &choices)
@@ -142,12 +171,12 @@ std::vector<bool> CommandReader::Choices(const QString &option, const QStringLis
     if (!Reading() || !Parser.isSet(option))
         return chosen;
     for (const QString &text : Parser.value(option).split(u',')) {
-        const qsizetype index = FindChoice(text, choices);
-        if (index < 0) {
-            Fault = Spoken("--%1: '%2' is not a choice; %3").arg(option, text, SuggestChoice(text, choices));
+        const NameSearch found = SearchChoices(text, choices);
+        if (found.Index < 0) {
+            NotAChoice(Typed(option), text, found.Holding, choices, {});
             return chosen;
         }
-        chosen[index] = true;
+        chosen[found.Index] = true;
     }
     return chosen;
 }
@@ -159,31 +188,32 @@ void CommandReader::Number(const QString &option, FieldRange range, int &field)
     QString fault;
     const std::optional<NumberRange> numbers = ReadNumberRange(Parser.value(option), range, fault);
     if (!numbers) {
-        Fault = Spoken("--%1: %2").arg(option, fault);
+        Fault = Spoken("--%1: %2").arg(Typed(option), fault);
         return;
     }
     field = numbers->First;
-    // Any range, 3..3 as well, asks for a table: a script's ranges give the same form whatever their length.
+    // Any range, 3..3 as well, asks for a table: a script's ranges give the same form whatever their length. Its
+    // column and its rows name the option as typed.
     if (Parser.value(option).contains(QStringLiteral("..")))
-        Axes.push_back({option, numbers->First, numbers->Last, &field});
+        Axes.push_back({Typed(option), numbers->First, numbers->Last, &field});
 }
 
 void CommandReader::Exclusive(const QString &first, const QString &second)
 {
     if (Reading() && Parser.isSet(first) && Parser.isSet(second))
-        Fault = Spoken("--%1 and --%2 exclude each other; choose one.").arg(first, second);
+        Fault = Spoken("--%1 and --%2 exclude each other; choose one.").arg(Typed(first), Typed(second));
 }
 
 void CommandReader::Needs(const QString &option, const QString &needed)
 {
     if (Reading() && Parser.isSet(option) && !Parser.isSet(needed))
-        Fault = Spoken("--%1 needs --%2 as well.").arg(option, needed);
+        Fault = Spoken("--%1 needs --%2 as well.").arg(Typed(option), needed);
 }
 
 void CommandReader::Refuse(const QString &option, const QString &why)
 {
     if (Reading() && Parser.isSet(option))
-        Fault = Spoken("--%1: %2").arg(option, why);
+        Fault = Spoken("--%1: %2").arg(Typed(option), why);
 }
 
 int CommandReader::Answer(const Calculation &calculate, const AnswerColumns &columns, std::ostream &out,
@@ -238,19 +268,17 @@ std::optional<int> CommandReader::FaultOrHelp(std::ostream &out, std::ostream &e
 
 QString CommandReader::Help() const
 {
-    // Qt's first line names the program by its path; the command belongs there instead.
-    QString help = Parser.helpText();
-    help.replace(0, help.indexOf(u'\n'),
-                 Spoken("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command));
-    if (Kind == CommandKind::Listing)
-        return help + u'\n' + Spoken("Exit status: 0 for the table, 1 for bad input.") + u'\n';
-    return help + u'\n' +
-           Spoken("Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
-                  "a row for each combination, the last range on the command line varying fastest;\n"
-                  "a table holds at most %1 rows.\n"
-                  "Exit status: 0 for an answer, 1 for bad input, 2 for a prompt (a missing or\n"
-                  "inconsistent choice). A single question prints its prompt to standard error; a\n"
-                  "table gives it in the row it belongs to.")
-               .arg(MaxTableRows) +
-           u'\n';
+    const QString help = HelpText(Spoken("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command),
+                                  Parser.applicationDescription(), Options);
+    const QString notes =
+        Kind == CommandKind::Listing
+            ? Spoken("Exit status: 0 for the table, 1 for bad input.")
+            : Spoken("Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
+                     "a row for each combination, the last range on the command line varying fastest;\n"
+                     "a table holds at most %1 rows.\n"
+                     "Exit status: 0 for an answer, 1 for bad input, 2 for a prompt (a missing or\n"
+                     "inconsistent choice). A single question prints its prompt to standard error; a\n"
+                     "table gives it in the row it belongs to.")
+                  .arg(MaxTableRows);
+    return help + u'\n' + WrapText(notes, HelpColumns).join(u'\n') + u'\n';
 }

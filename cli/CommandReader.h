@@ -26,6 +26,8 @@ QString Dashed(const QString &name);
 /// A command that asks a page's question, with --format and --explain, or one that lists a table of the game.
 enum class CommandKind { Calculation, Listing };
 
+/// Reads one command's options. An option's names after its first long one are other spellings of it, which work as
+/// it does: its help tells them, and the list of options leaves them out. A fault names an option as it was typed.
 class CommandReader
 {
 public:
@@ -36,14 +38,16 @@ public:
 
     bool IsSet(const QString &option) const;
     /// The choice the option names, spelt as the list spells it; field is left alone when the option is absent. A
-    /// name that is none gets the ones it may mean, or else all of them, or where they are listed when listedBy names
-    /// it.
+    /// part of one name only is taken for it, as SearchChoices takes it. A name that is none gets the ones it may mean,
+    /// or else all of them, or where they are listed when listedBy names it.
     /// A name of the game in the language installed is taken too, and the choices are offered in it.
     void Choice(const QString &option, const QStringList &choices, std::string &field, const QString &listedBy = {});
-    /// The creature the option names, in English or in the language installed, into field; a name that an edition
-    /// gives two creatures is refused with both.
+    /// The creature the option names, in English or in the language installed, into field, or the one creature whose
+    /// names hold it; a name that an edition gives two creatures is refused with both, and a part of a few names with
+    /// each of them.
     void Creature(const QString &option, std::string &field);
-    /// Which of the choices the option names, several joined by commas; none when the option is absent.
+    /// Which of the choices the option names, several joined by commas, each as Choice takes it; none when the option
+    /// is absent.
     std::vector<bool> Choices(const QString &option, const QStringList &choices);
     /// A number into field, or a range a..b that makes field an axis of a table.
     void Number(const QString &option, FieldRange range, int &field);
@@ -63,8 +67,11 @@ public:
 
 private:
     bool Reading() const { return Fault.isEmpty() && !Parser.isSet(HelpOption); }
+    /// The name the option was given by, as typed; the name itself when it was not given.
+    QString Typed(const QString &option) const;
     void CheckSyntax(bool parsed, const QList<QCommandLineOption> &options);
-    void NotAChoice(const QString &option, const QString &text, const QStringList &choices, const QString &listedBy);
+    void NotAChoice(const QString &option, const QString &text, const QStringList &holding, const QStringList &choices,
+                    const QString &listedBy);
     /// The fault or the help when there is one to print, with its status; nothing when the command may answer.
     std::optional<int> FaultOrHelp(std::ostream &out, std::ostream &err) const;
     QString Help() const;
@@ -75,6 +82,7 @@ private:
     QCommandLineOption ExplainOption;
     QCommandLineOption HelpOption;
     QCommandLineParser Parser;
+    QList<QCommandLineOption> Options;
     QString Fault;
     std::vector<Axis> Axes;
 };

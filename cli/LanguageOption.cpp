@@ -1,6 +1,7 @@
 #include "cli/LanguageOption.h"
 
 #include "cli/Choice.h"
+#include "cli/Excerpt.h"
 #include "language/CatalogTranslator.h"
 #include "language/LanguageChoice.h"
 
@@ -69,7 +70,8 @@ bool InstallLanguageOption(const LanguageOption &option, std::ostream &err)
     else if (option.Unknown && option.Unknown->isEmpty())
         fault = Spoken("--language needs a language's code: %1.").arg(LanguageCodeList());
     else if (option.Unknown)
-        fault = Spoken("--language: '%1' is not a language; choose %2.").arg(*option.Unknown, LanguageCodeList());
+        fault =
+            Spoken("--language: '%1' is not a language; choose %2.").arg(Excerpt(*option.Unknown), LanguageCodeList());
     if (fault.isEmpty())
         return true;
     err << (QCoreApplication::applicationName() + QStringLiteral(": ") + fault).toStdString() << '\n';

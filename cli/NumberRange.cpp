@@ -1,5 +1,6 @@
 #include "cli/NumberRange.h"
 
+#include "cli/Excerpt.h"
 #include "language/CatalogTranslator.h"
 
 #include <charconv>
@@ -28,7 +29,8 @@ std::optional<NumberRange> ReadNumberRange(const QString &text, FieldRange field
     const std::optional<int> first = ReadNumber(dots < 0 ? text : text.left(dots), field);
     const std::optional<int> last = dots < 0 ? first : ReadNumber(text.mid(dots + 2), field);
     if (!first || !last) {
-        fault = Spoken("'%1' is not a whole number from %2, nor a range a..b of them.").arg(text, DescribeRange(field));
+        fault = Spoken("'%1' is not a whole number from %2, nor a range a..b of them.")
+                    .arg(Excerpt(text), DescribeRange(field));
         return std::nullopt;
     }
     if (*first > *last) {

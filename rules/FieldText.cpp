@@ -77,3 +77,8 @@ void KeepShownText(std::u16string &text, int &cursor)
     }
     std::replace_if(text.begin(), text.end(), ShowsAsBlank, u' ');
 }
+
+bool HoldsDigitsOnly(std::u16string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}

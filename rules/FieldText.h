@@ -24,3 +24,7 @@ std::optional<int> BoundedValue(std::u16string_view text, int minimum, int maxim
 /// the text. The line breaks are LF, VT, FF, CR, U+0085, U+2028 and U+2029. Every other character that shows as a
 /// blank (a tab, the other control characters below U+0020, U+FFFC) becomes a space. The cursor stays with the text.
 void KeepShownText(std::u16string &text, int &cursor);
+
+/// Whether a field that takes digits only, as a spin box does, may hold the text: the digits 0-9 alone, or nothing.
+/// Such a field refuses an edit that would leave it anything else; the rules above hold for it all the same.
+bool HoldsDigitsOnly(std::u16string_view text);

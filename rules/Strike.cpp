@@ -229,16 +229,29 @@ Multipliers StrikeMultipliers(const BattleSide &striker, const BattleSide &targe
     if (skill > 0) {
         const std::string_view name = melee ? "Offense" : "Archery";
         add(skillBonus, [&](const std::string &sum) {
-            return melee ? Phrase("%1 + %2 (%3 Offense)", {sum, ShareText(skillBonus), LevelWord(skill)})
-                         : Phrase("%1 + %2 (%3 Archery)", {sum, ShareText(skillBonus), LevelWord(skill)});
+            const std::string bonus = ShareText(skillBonus);
+            if (melee)
+                return Phrase(striker.Yours ? ProgramText("%1 + %2 (your hero's %3 Offense)")
+                                            : ProgramText("%1 + %2 (the enemy hero's %3 Offense)"),
+                              {sum, bonus, LevelWord(skill)});
+            return Phrase(striker.Yours ? ProgramText("%1 + %2 (your hero's %3 Archery)")
+                                        : ProgramText("%1 + %2 (the enemy hero's %3 Archery)"),
+                          {sum, bonus, LevelWord(skill)});
         });
         if (striker.Specialty == name) {
             const Share specialist = SpecialistShare(skillBonus, striker.HeroLevel);
-            Record(working, [=] {
+            Record(working, [=, &striker] {
                 const std::string bonus = ShareText(skillBonus), level = std::to_string(striker.HeroLevel),
                                   term = ShareText(specialist);
-                return melee ? Phrase("Offense specialist: 0.05 × %1 × hero level %2 = %3", {bonus, level, term})
-                             : Phrase("Archery specialist: 0.05 × %1 × hero level %2 = %3", {bonus, level, term});
+                if (melee)
+                    return Phrase(striker.Yours
+                                      ? ProgramText("Your hero's Offense specialty: 0.05 × %1 × hero level %2 = %3")
+                                      : ProgramText("Enemy hero's Offense specialty: 0.05 × %1 × hero level %2 = %3"),
+                                  {bonus, level, term});
+                return Phrase(striker.Yours
+                                  ? ProgramText("Your hero's Archery specialty: 0.05 × %1 × hero level %2 = %3")
+                                  : ProgramText("Enemy hero's Archery specialty: 0.05 × %1 × hero level %2 = %3"),
+                              {bonus, level, term});
             });
             add(specialist, [=](const std::string &sum) {
                 return Phrase("%1 + %2 (specialist)", {sum, ShareText(specialist)});
@@ -298,21 +311,29 @@ Multipliers StrikeMultipliers(const BattleSide &striker, const BattleSide &targe
         const Share share = specialist ? SpecialistShare(armorer, target.HeroLevel) : 0;
         cut(armorer + share, [&](const std::string &by, const std::string &left) {
             if (!specialist)
-                return Phrase("Reduction (%1 Armorer): 1 − %2 = %3", {LevelWord(target.Armorer), by, left});
-            return Phrase(
-                "Reduction (%1 Armorer, %2, and its specialist's 0.05 × %2 × hero level %3 = %4): 1 − %5 = %6",
-                {LevelWord(target.Armorer), ShareText(armorer), std::to_string(target.HeroLevel), ShareText(share), by,
-                 left});
+                return Phrase(target.Yours ? ProgramText("Reduction (your hero's %1 Armorer): 1 − %2 = %3")
+                                           : ProgramText("Reduction (the enemy hero's %1 Armorer): 1 − %2 = %3"),
+                              {LevelWord(target.Armorer), by, left});
+            return Phrase(target.Yours ? ProgramText("Reduction (your hero's %1 Armorer, %2, and its specialist's "
+                                                     "0.05 × %2 × hero level %3 = %4): 1 − %5 = %6")
+                                       : ProgramText("Reduction (the enemy hero's %1 Armorer, %2, and its "
+                                                     "specialist's 0.05 × %2 × hero level %3 = %4): 1 − %5 = %6"),
+                          {LevelWord(target.Armorer), ShareText(armorer), std::to_string(target.HeroLevel),
+                           ShareText(share), by, left});
         });
         multipliers.Armorer = true;
     }
     if (melee && target.Shield > 0)
         cut(ShieldCut[target.Shield], [&](const std::string &by, const std::string &left) {
-            return Phrase("Reduction (%1 Shield): 1 − %2 = %3", {LevelWord(target.Shield), by, left});
+            return Phrase(target.Yours ? ProgramText("Reduction (%1 Shield on your stack): 1 − %2 = %3")
+                                       : ProgramText("Reduction (%1 Shield on the enemy stack): 1 − %2 = %3"),
+                          {LevelWord(target.Shield), by, left});
         });
     if (!melee && target.AirShield > 0)
         cut(AirShieldCut[target.AirShield], [&](const std::string &by, const std::string &left) {
-            return Phrase("Reduction (%1 Air Shield): 1 − %2 = %3", {LevelWord(target.AirShield), by, left});
+            return Phrase(target.Yours ? ProgramText("Reduction (%1 Air Shield on your stack): 1 − %2 = %3")
+                                       : ProgramText("Reduction (%1 Air Shield on the enemy stack): 1 − %2 = %3"),
+                          {LevelWord(target.AirShield), by, left});
         });
     if (melee && own.Shooter && !own.NoMeleePenalty)
         cut(Half, [](const std::string &by, const std::string &left) {

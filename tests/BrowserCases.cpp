@@ -427,6 +427,7 @@ int main()
                      {"fieldLeaving", Array(FieldLeavingCases, Leaving)},
                      {"fieldSteps", Array(FieldStepCases, Step)},
                      {"fieldEdits", Array(FieldEditCases, Edit)},
+                     {"digitFieldEdits", Array(DigitFieldEditCases, Edit)},
                      {"names", Names()},
                  })
               << '\n';

@@ -1,6 +1,7 @@
 // The numeric field's cases as a user meets them, in the spell page's hero level (1 to 99; it reads 1 while its text
 // is no number): a text typed and the field left, a text typed and stepped, and an edit that brings text of several
-// lines or characters that show as blanks. The window's tests and the page's tests both run them.
+// lines or characters that show as blanks; and the Battle page's field, which takes digits only. The window's tests
+// and the page's tests both run them.
 #pragma once
 
 struct FieldLeavingCase
@@ -90,4 +91,19 @@ inline const FieldEditCase FieldEditCases[] = {
     {"input method commits a tab before", "", 0, 0, "input method", "\t7", " 7", 2, 7},
     {"set LF 42 whole", "5", 0, 0, "set", "\n42", "", 0, 1},
     {"set CR LF lines whole", "5", 0, 0, "set", "1\r\n2", "1", 1, 1},
+};
+
+// The Battle page's field takes digits only, as a spin box does: an edit that would leave anything else in it is
+// refused, and the text and the cursor stay as they were. Its cases are on your stack's quantity (1 to 9999).
+inline const FieldEditCase DigitFieldEditCases[] = {
+    {"a letter typed is refused", "12", 2, 0, "type", "a", "12", 2, 12},
+    {"a number with a letter in it, typed: the letter is refused", "", 0, 0, "type", "1a10", "110", 3, 110},
+    {"a number with a letter in it, pasted: refused whole", "5", 1, 0, "paste", "1a10", "5", 1, 5},
+    {"a blank typed before the digits is refused", "42", 0, 0, "type", " ", "42", 0, 42},
+    {"a sign typed is refused", "", 0, 0, "type", "+3", "3", 1, 3},
+    {"a decimal point typed is refused", "2", 1, 0, "type", ".5", "25", 2, 25},
+    {"digits pasted over the selection go in", "100", 1, 1, "paste", "5", "150", 2, 150},
+    {"a paste of two lines keeps its first, digits alone", "", 0, 0, "paste", "42\n7", "42", 2, 42},
+    {"a tab pasted before digits is refused", "", 0, 0, "paste", "\t42", "", 0, 1},
+    {"an input method's letter is refused", "7", 1, 0, "input method", "x", "7", 1, 7},
 };

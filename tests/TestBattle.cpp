@@ -377,7 +377,7 @@ TEST(Battle, WorkingShowsTheGamesArithmetic)
         return std::find(working.begin(), working.end(), text) != working.end();
     };
     const std::vector<std::string> hundred = steps(100), ninetyNine = steps(99);
-    EXPECT_TRUE(holds(hundred, "Reduction (Basic Armorer): 1 − 0.05 = 0.95"));
+    EXPECT_TRUE(holds(hundred, "Reduction (the enemy hero's Basic Armorer): 1 − 0.05 = 0.95"));
     EXPECT_TRUE(holds(hundred, "Strike: 100 × 1 × 0.95 = 95"));
     EXPECT_TRUE(holds(hundred, "Armorer: an exact 95 loses 1 → 94"));
     EXPECT_TRUE(holds(ninetyNine, "Strike: 99 × 1 × 0.95 = 94.05 → 94"));
@@ -388,6 +388,39 @@ TEST(Battle, WorkingShowsTheGamesArithmetic)
     CalculateBattle(Strike("Pikeman", 10, "Black Dragon"), &working);
     EXPECT_TRUE(holds(working.Steps, "Defense above attack: 0.025 × 21 = 0.525"));
     EXPECT_TRUE(holds(working.Steps, "Strike, average: (4.75 + 14.25) ÷ 2 = 9.5 → 9"));
+}
+
+// Each hero's skill, specialty and the spell that guards a stack is told with its side: in the strike your hero's
+// Offense against the enemy's Armorer and Shield, in the retaliation the other way round.
+TEST(Battle, WorkingNamesEachSide)
+{
+    BattleRequest request = Strike("Swordsman", 15, "Minotaur", 9);
+    request.AttOffense = "Advanced";
+    request.AttSpecialty = "Offense";
+    request.AttHeroLevel = 12;
+    request.AttArmorer = "Basic";
+    request.AttShield = "Advanced";
+    request.DefOffense = "Basic";
+    request.DefArmorer = "Expert";
+    request.DefShield = "Basic";
+    Working working;
+    CalculateBattle(request, &working);
+    std::string steps;
+    for (const std::string &step : working.Steps)
+        steps += step + '\n';
+    const std::string_view named[] = {"Your hero's Offense specialty: ",
+                                      "(your hero's Advanced Offense)",
+                                      "Reduction (the enemy hero's Expert Armorer)",
+                                      "Basic Shield on the enemy stack",
+                                      "(the enemy hero's Basic Offense)",
+                                      "Reduction (your hero's Basic Armorer)",
+                                      "Advanced Shield on your stack"};
+    std::size_t after = 0;
+    for (const std::string_view text : named) {
+        const std::size_t at = steps.find(text, after);
+        ASSERT_NE(at, std::string::npos) << text << " after " << after << " in\n" << steps;
+        after = at;
+    }
 }
 
 // A stack whose size is not given: the enemy's takes the whole strike, and what its size decides is said to need it.

@@ -97,7 +97,7 @@ private slots:
     void BuiltWhenFirstOpened();
     void Answers_data();
     void Answers();
-    void PromptLeavesTheResult();
+    void PromptClearsTheAnswer();
     void StrikeEnablesItsControls();
     void TextsFitTheirControls();
     void EveryFocusableControlIsNamed();
@@ -212,21 +212,24 @@ void TestBattlePage::Answers()
     QCOMPARE(Control<TWorkingButton>(window, "BattleWorkingBtn")->Steps().size(), qsizetype(working.Steps.size()));
 }
 
-void TestBattlePage::PromptLeavesTheResult()
+// A prompt takes away the answer shown, which answered other inputs, and its working.
+void TestBattlePage::PromptClearsTheAnswer()
 {
     TMainWindow window;
     QVERIFY(Show(window));
     OpenPage(window, BattlePage);
     QVERIFY(Set(window, {"AttCreature=Archangel", "DefCreature=Devil"}));
     auto *calculate = Control<QPushButton>(window, "BattleCalculateBtn");
+    auto *working = Control<TWorkingButton>(window, "BattleWorkingBtn");
     QTest::mouseClick(calculate, Qt::LeftButton);
-    const QString answered = Result(window);
-    QVERIFY(answered.startsWith("Strike: "));
+    QVERIFY(Result(window).startsWith("Strike: "));
+    QVERIFY(working->isEnabled());
     QVERIFY(Set(window, {"Strike=Ranged"}));
     const Message message = AnswerMessage([&] { QTest::mouseClick(calculate, Qt::LeftButton); }, Qt::Key_Return);
     QVERIFY(message.Shown);
     QCOMPARE(message.Text, "Archangel cannot shoot.");
-    QCOMPARE(Result(window), answered);
+    QCOMPARE(Result(window), QString());
+    QVERIFY(!working->isEnabled());
 }
 
 // A control that counts for another kind of strike waits disabled, and keeps what it holds.

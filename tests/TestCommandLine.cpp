@@ -5,6 +5,7 @@
 
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
+#include "rules/Language.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -33,8 +34,11 @@ private slots:
     void Faults();
     void Languages_data();
     void Languages();
+    void SpellLevelsOnAStack();
+    void HelpFitsEightyColumns();
 
 private:
+    static QString Reply(const QStringList &arguments);
     void RunRow();
     void Run(const QStringList &arguments, const QStringList &environment, int exitStatus, const QString &output,
              const QString &errors);
@@ -151,6 +155,13 @@ void TestCommandLine::Questions_data()
     QTest::newRow("names in any case: magic arrow takes the best school")
         << QStringList{"spell", "--spell", "magic arrow", "--water", "advanced", "--fire", "EXPERT"} << 0 << "40 HP\n"
         << "";
+    QTest::newRow("a part of one name, and blanks about a name")
+        << QStringList{"spell", "--spell", "ball", "--fire", " expe ", "--orb", "fire ", "--power", "5"} << 0
+        << "165 HP\n"
+        << "";
+    QTest::newRow("orbs joined by commas and blanks")
+        << QStringList{"spell", "--spell", "Fireball", "--orb", "water, fire"} << 0 << "37 HP\n"
+        << "";
     QTest::newRow("orbs joined by commas")
         << QStringList{"spell", "--spell", "Fireball", "--orb", "water,fire"} << 0 << "37 HP\n"
         << "";
@@ -211,6 +222,10 @@ void TestCommandLine::Questions_data()
     QTest::newRow("a prompt has no working")
         << QStringList{"damage", "--min", "5", "--max", "3", "--explain"} << 2 << ""
         << "Minimum damage must be lower than the maximum damage.\n";
+    QTest::newRow("creatures with blanks about them, and by a part")
+        << QStringList{"damage", "--attacker", " Archangel ", "--defender", "black drag", "--quantity", "10"} << 0
+        << "The attacking stack will cause 625 damage, killing 2 enemy creatures.\n"
+        << "";
     QTest::newRow("ten Archangels against Black Dragons")
         << QStringList{"damage", "--attacker", "Archangel", "--defender", "Black Dragon", "--quantity", "10"} << 0
         << "The attacking stack will cause 625 damage, killing 2 enemy creatures.\n"
@@ -355,6 +370,15 @@ void TestCommandLine::Tables_data()
                "2,625,625,625,2,2,2,,,,,,,,,,,,,,,,,,,\n"
                "3,625,625,625,2,2,2,,,,,,,35,39,43,0,0,0,,,,,,,\n"
         << "";
+    // Attack 4 and 5 against defense 1: 10 × 1 to 3 × 1.15 and × 1.2.
+    QTest::newRow("battle: the column named as the option was typed")
+        << QStringList{"battle",     "--attacker", "Pikeman",     "--quantity", "10",
+                       "--defender", "Peasant",    "--defenders", "100",        "--attack=4..5"}
+        << 0
+        << "attack," + battleHeader +
+               "4,11,23,34,11,23,34,,,,,,,59,69,80,5,6,8,,,,,,,\n"
+               "5,12,24,36,12,24,36,,,,,,,57,68,79,5,6,7,,,,,,,\n"
+        << "";
     QTest::newRow("battle: the Death Blow's columns")
         << QStringList{"battle",   "--attacker",  "Dread Knight", "--quantity", "6",  "--defender",
                        "Crusader", "--defenders", "10",           "--format",   "csv"}
@@ -446,8 +470,8 @@ void TestCommandLine::Faults_data()
           "--level: '90..100' is not a whole number from 1 to 99, nor a range a..b of them.");
     fault("a range running backwards", {"damage", "--min", "5..1"},
           "--min: the range '5..1' runs backwards; write 1..5.");
-    fault("a misspelt spell", {"spell", "--spell", "Firebal"},
-          "--spell: 'Firebal' is not a choice; did you mean 'Fireball'?");
+    fault("a misspelt spell", {"spell", "--spell", "Fierball"},
+          "--spell: 'Fierball' is not a choice; did you mean 'Fireball'?");
     fault("a misspelling close to two spells", {"spell", "--spell", "summon fir elemental"},
           "--spell: 'summon fir elemental' is not a choice; did you mean 'Summon Air Elemental' or 'Summon Fire "
           "Elemental'?");
@@ -460,8 +484,8 @@ void TestCommandLine::Faults_data()
           "--fire: 'Expret' is not a choice; did you mean 'Expert'?");
     fault("the skill page offers no None", {"skill", "--skill-level", "None"},
           "--skill-level: 'None' is not a choice; choose Basic, Advanced or Expert.");
-    fault("a misspelt skill", {"skill", "--skill", "Eagle Ey"},
-          "--skill: 'Eagle Ey' is not a choice; did you mean 'Eagle Eye'?");
+    fault("a misspelt skill", {"skill", "--skill", "Eagel Eye"},
+          "--skill: 'Eagel Eye' is not a choice; did you mean 'Eagle Eye'?");
     fault("an orb of no school", {"spell", "--orb", "fire,wter"},
           "--orb: 'wter' is not a choice; did you mean 'water'?");
     fault("an unknown format", {"spell", "--format", "json"}, "--format: 'json' is not a choice; choose csv or text.");
@@ -484,6 +508,11 @@ void TestCommandLine::Faults_data()
     fault("a part of creatures' names", {"damage", "--attacker", "GOLEM"},
           "--attacker: 'GOLEM' is not a choice; did you mean 'Stone Golem', 'Iron Golem', 'Gold Golem' or "
           "'Diamond Golem'?");
+    // Every name that holds it, though one of them is a close misspelling too.
+    fault("a part of names, one of them close", {"damage", "--attacker", " Arch "},
+          "--attacker: 'Arch' is not a choice; did you mean 'Archer', 'Archangel', 'Arch Mage', 'Arch Devil' or "
+          "'Wyvern Monarch'?");
+
     fault("a part held by too many creatures", {"damage", "--defender", "ent"},
           "--defender: 'ent' is not a choice; 'korvath-calculator creatures' lists them.");
     fault("a part too short to mean a name", {"skill", "--skill", "ar"},
@@ -493,6 +522,12 @@ void TestCommandLine::Faults_data()
           "--spell: 'bolt' is not a choice; did you mean 'Ice Bolt' or 'Lightning Bolt'?");
     fault("a misspelt town", {"creatures", "--town", "Infenro"},
           "--town: 'Infenro' is not a choice; did you mean 'Inferno'?");
+    fault("a name too long to quote whole", {"damage", "--defender", QString(50000, u'ж')},
+          "--defender: '" + QString(80, u'ж') + "…' is not a choice; 'korvath-calculator creatures' lists them.");
+    fault("a number too long to quote whole", {"battle", "--hexes", QString(200, u'9')},
+          "--hexes: '" + QString(80, u'9') + "…' is not a whole number from 0 to 20, nor a range a..b of them.");
+    fault("an option too long to quote whole", {"skill", "--" + QString(90, u'x')},
+          "unknown option '--" + QString(78, u'x') + "…'; see 'korvath-calculator skill --help'.");
     fault("the creatures take no format", {"creatures", "--format", "text"},
           "unknown option '--format'; see 'korvath-calculator creatures --help'.");
     fault("the working of a table", {"damage", "--min", "3", "--quantity", "1..5", "--explain"},
@@ -525,19 +560,27 @@ void TestCommandLine::Faults_data()
           pikemen + QStringList{"--offense-specialist", "3", "--attacker-armorer-specialist", "5"},
           "--offense-specialist and --attacker-armorer-specialist exclude each other; choose one.");
     fault("two specialties for the defending hero",
-          pikemen + QStringList{"--defender-archery-specialist=2", "--armorer-specialist=4"},
-          "--armorer-specialist and --defender-archery-specialist exclude each other; choose one.");
+          pikemen + QStringList{"--defender-archery-specialist=2", "--defender-armorer-specialist=4"},
+          "--defender-archery-specialist and --defender-armorer-specialist exclude each other; choose one.");
+    fault("an option and its other spelling", pikemen + QStringList{"--hero-attack=2", "--attacker-hero-attack=2"},
+          "--hero-attack and --attacker-hero-attack are one option; give it once.");
+    fault("the defending hero's defense without its side", pikemen + QStringList{"--hero-defense=5"},
+          "--hero-defense: it names no side; give --attacker-hero-defense or --defender-hero-defense.");
+    fault("Armorer without its side", pikemen + QStringList{"--offense=Basic", "--armorer=Basic"},
+          "--armorer: it names no side; give --attacker-armorer or --defender-armorer.");
     fault("Bless and Curse on one stack",
           pikemen + QStringList{"--defender-curse", "Basic", "--defender-bless", "None"},
           "--defender-bless and --defender-curse exclude each other; choose one.");
-    fault("a misspelt spell level", pikemen + QStringList{"--air-shield", "Expret"},
-          "--air-shield: 'Expret' is not a choice; did you mean 'Expert'?");
+    fault("a misspelt spell level", pikemen + QStringList{"--defender-air-shield", "Expret"},
+          "--defender-air-shield: 'Expret' is not a choice; did you mean 'Expert'?");
+    fault("a fault names the option as typed", pikemen + QStringList{"--bless", "Expret"},
+          "--bless: 'Expret' is not a choice; did you mean 'Expert'?");
     fault("a spell that deals no damage", {"battle", "--spell", "Cure"},
           "--spell: 'Cure' is not a choice; choose Magic Arrow, Ice Bolt, Lightning Bolt, Chain Lightning, Fireball, "
           "Inferno, Armageddon, Implosion, Destroy Undead, Death Ripple, Fire Wall, Meteor Shower, Land Mine or Frost "
           "Ring.");
-    fault("a hero level above the range", pikemen + QStringList{"--armorer-specialist", "100"},
-          "--armorer-specialist: '100' is not a whole number from 1 to 99, nor a range a..b of them.");
+    fault("a hero level above the range", pikemen + QStringList{"--defender-armorer-specialist", "100"},
+          "--defender-armorer-specialist: '100' is not a whole number from 1 to 99, nor a range a..b of them.");
     fault("a fault after a valid range prints no rows", {"damage", "--quantity", "1..5", "--hp", "0"},
           "--hp: '0' is not a whole number from 1 to 9999, nor a range a..b of them.");
 }
@@ -581,12 +624,13 @@ void TestCommandLine::Languages_data()
     // Ten Archangels against Black Dragons, as in English.
     const QString tenArchangels = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
                                   "625,2,625,2,625,2,\n";
-    const QString notFrench = "korvath-calculator: --attacker: 'Archange' is not a choice; did you mean "
+    // French for Angel, and in English a part of two names.
+    const QString notFrench = "korvath-calculator: --attacker: 'Ange' is not a choice; did you mean 'Angel' or "
                               "'Archangel'?\n";
-    // Attack 30 against defense 1: 50 × (1 + 0.05 × 29) = 122.5.
-    const QStringList frenchArchangel{"damage", "--attacker", "Archange", "--format", "csv"};
-    const QString oneArchangel = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
-                                 "122,122,122,122,122,122,\n";
+    // Attack 20 against defense 1: 50 × (1 + 0.05 × 19) = 97.5.
+    const QStringList frenchAngel{"damage", "--attacker", "Ange", "--format", "csv"};
+    const QString oneAngel = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
+                             "97,97,97,97,97,97,\n";
     QTest::newRow("--language before the command: French names")
         << QStringList{"--language",  "fr",         "damage", "--attacker", "archange", "--defender",
                        "Dragon noir", "--quantity", "10",     "--format",   "csv"}
@@ -595,6 +639,14 @@ void TestCommandLine::Languages_data()
         << QStringList{"damage", "--attacker", "大天使", "--language=zh", "--defender",
                        "黑龙",   "--quantity", "10",     "--format",      "csv"}
         << QStringList{} << 0 << tenArchangels << "";
+    const QString oneArchangel = "min_damage,min_kills,average_damage,average_kills,max_damage,max_kills,prompt\n"
+                                 "122,122,122,122,122,122,\n";
+    QTest::newRow("a part of one Russian name")
+        << QStringList{"damage", "--language", "ru", "--attacker", "архан", "--format", "csv"} << QStringList{} << 0
+        << oneArchangel << "";
+    QTest::newRow("a Chinese part of one name")
+        << QStringList{"damage", "--language", "zh", "--attacker", "大天", "--format", "csv"} << QStringList{} << 0
+        << oneArchangel << "";
     QTest::newRow("English names whatever the language")
         << QStringList{"damage",       "--language", "fr", "--attacker", "Archangel", "--defender",
                        "black dragon", "--quantity", "10", "--format",   "csv"}
@@ -608,30 +660,28 @@ void TestCommandLine::Languages_data()
     QString frenchTower = "name,town,level,attack,defense,min_damage,max_damage,hp\n";
     for (const CreatureRow &creature : Creatures()) {
         if (creature.Home == Town::Tower)
-            frenchTower += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
-                               .arg(Utf8(CreatureName(creature, Language::French)), Utf8(NameIn(Language::French, "Tower")),
-                                    QString::fromStdString(LevelText(creature)))
-                               .arg(creature.Attack)
-                               .arg(creature.Defense)
-                               .arg(creature.MinDamage)
-                               .arg(creature.MaxDamage)
-                               .arg(creature.HitPoints);
+            frenchTower +=
+                QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
+                    .arg(Utf8(CreatureName(creature, Language::French)), Utf8(NameIn(Language::French, "Tower")),
+                         QString::fromStdString(LevelText(creature)))
+                    .arg(creature.Attack)
+                    .arg(creature.Defense)
+                    .arg(creature.MinDamage)
+                    .arg(creature.MaxDamage)
+                    .arg(creature.HitPoints);
     }
     QTest::newRow("a French town: French names, the English heading")
         << QStringList{"creatures", "--language", "fr", "--town", "tour"} << QStringList{} << 0 << frenchTower << "";
     QTest::newRow("an English town in French")
         << QStringList{"creatures", "--language", "fr", "--town", "TOWER"} << QStringList{} << 0 << frenchTower << "";
-    QTest::newRow("LANGUAGE chooses French")
-        << frenchArchangel << QStringList{"LANGUAGE=fr"} << 0 << oneArchangel << "";
-    QTest::newRow("LC_ALL chooses French")
-        << frenchArchangel << QStringList{"LC_ALL=fr_FR.UTF-8"} << 0 << oneArchangel << "";
-    QTest::newRow("LANG chooses French") << frenchArchangel << QStringList{"LANG=fr_FR.UTF-8"} << 0 << oneArchangel
-                                         << "";
+    QTest::newRow("LANGUAGE chooses French") << frenchAngel << QStringList{"LANGUAGE=fr"} << 0 << oneAngel << "";
+    QTest::newRow("LC_ALL chooses French") << frenchAngel << QStringList{"LC_ALL=fr_FR.UTF-8"} << 0 << oneAngel << "";
+    QTest::newRow("LANG chooses French") << frenchAngel << QStringList{"LANG=fr_FR.UTF-8"} << 0 << oneAngel << "";
     QTest::newRow("LC_ALL=C speaks English over LANGUAGE")
-        << frenchArchangel << QStringList{"LC_ALL=C", "LANGUAGE=fr"} << 1 << "" << notFrench;
+        << frenchAngel << QStringList{"LC_ALL=C", "LANGUAGE=fr"} << 1 << "" << notFrench;
     QTest::newRow("--language en over the environment")
-        << QStringList{"--language", "en"} + frenchArchangel << QStringList{"LANG=fr_FR.UTF-8"} << 1 << "" << notFrench;
-    QTest::newRow("no language: English") << frenchArchangel << QStringList{} << 1 << "" << notFrench;
+        << QStringList{"--language", "en"} + frenchAngel << QStringList{"LANG=fr_FR.UTF-8"} << 1 << "" << notFrench;
+    QTest::newRow("no language: English") << frenchAngel << QStringList{} << 1 << "" << notFrench;
     QTest::newRow("an unknown code") << QStringList{"--language", "xx", "creatures"} << QStringList{} << 1 << ""
                                      << "korvath-calculator: --language: 'xx' is not a language; choose en, ru, pl, "
                                         "de, fr or zh.\n";
@@ -661,6 +711,19 @@ void TestCommandLine::Languages_data()
                    .arg("attacker", demon, demon + " (" + Utf8(NameIn(Language::Chinese, "Inferno")) + ")",
                         demon + " (" + Utf8(NameIn(Language::Chinese, "Neutral")) + ")") +
                "\n";
+    const Catalog german = Catalog::Read(Language::German, CatalogSource(Language::German));
+    QStringList archNames;
+    for (const char *name : {"Archangel", "Arch Mage", "Arch Devil", "Enchanter"})
+        archNames << "'" + Utf8(NameIn(Language::German, name)) + "'";
+    const QString lastArchName = archNames.takeLast();
+    QTest::newRow("a German part of several names, each in German")
+        << QStringList{"damage", "--language", "de", "--attacker", "erz"} << QStringList{} << 1 << ""
+        << "korvath-calculator: " +
+               Utf8(german.Find("--%1: '%2' is not a choice; %3"))
+                   .arg("attacker", "erz",
+                        Utf8(german.Find("did you mean %1?"))
+                            .arg(Utf8(german.Find("%1 or %2")).arg(archNames.join(", "), lastArchName))) +
+               "\n";
     // Attack 14 against defense 1: 10 to 15 × 1.65.
     QTest::newRow("the English name tells them apart")
         << QStringList{"damage", "--language", "zh", "--attacker", "Troll", "--format", "csv"} << QStringList{} << 0
@@ -677,6 +740,74 @@ void TestCommandLine::Languages()
     QFETCH(QString, output);
     QFETCH(QString, errors);
     Run(arguments, QStringList{"DISPLAY", "WAYLAND_DISPLAY"} + environment, exitStatus, output, errors);
+}
+
+// "Not cast", the window's word, in English or in the language, is a spell left out; None, a spell cast without its
+// school's skill, works as at Basic.
+void TestCommandLine::SpellLevelsOnAStack()
+{
+    const QStringList pikemen{"battle",         "--attacker=Pikeman", "--quantity=10", "--defender=Peasant",
+                              "--defenders=50", "--explain"};
+    const QStringList fireball{"battle", "--spell=Fireball", "--spell-damage=100", "--defender=Dwarf", "--explain"};
+    const QString uncast = Reply(pikemen);
+    QCOMPARE(Reply(pikemen + QStringList{"--bless=Not cast"}), uncast);
+    QCOMPARE(Reply(pikemen + QStringList{"--defender-stone-skin= not CAST"}), uncast);
+    QCOMPARE(Reply(fireball + QStringList{"--protection=Not cast"}), Reply(fireball));
+    const QString basic = Reply(pikemen + QStringList{"--bless=Basic"});
+    QVERIFY(basic != uncast);
+    QCOMPARE(Reply(pikemen + QStringList{"--bless=None"}), basic);
+    // A skill at None is no skill; "Not cast" is no level of it.
+    QCOMPARE(Reply(pikemen + QStringList{"--offense=None"}), uncast);
+    QVERIFY(Reply(pikemen + QStringList{"--offense=Not cast"}).contains("is not a choice"));
+    for (const Language language :
+         {Language::Russian, Language::Polish, Language::German, Language::French, Language::Chinese}) {
+        const QStringList spoken{"--language", Utf8(CodeOf(language))};
+        const QString word = Utf8(Catalog::Read(language, CatalogSource(language)).Find("Not cast"));
+        QCOMPARE(Reply(spoken + pikemen + QStringList{"--bless=" + word}), Reply(spoken + pikemen));
+    }
+}
+
+// Every help, in every language, keeps within a terminal's 80 columns, where a Chinese character takes two; and no
+// line of it begins with a mark that closes what stands before it.
+void TestCommandLine::HelpFitsEightyColumns()
+{
+    const auto columns = [](const QString &line) {
+        qsizetype count = 0;
+        for (const char32_t c : line.toUcs4())
+            count += (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF60) ? 2 : 1;
+        return count;
+    };
+    for (const std::string_view code : LanguageCodes) {
+        for (const QString command : {"", "spell", "skill", "damage", "battle", "creatures"}) {
+            QStringList arguments{"--language", Utf8(code)};
+            if (!command.isEmpty())
+                arguments << command;
+            const QString help = Reply(arguments + QStringList{"--help"});
+            QVERIFY2(help.startsWith("0\n"), qPrintable(help));
+            for (const QString &line : help.split(u'\n')) {
+                const QString where = Utf8(code) + " " + command + ": " + line;
+                QVERIFY2(columns(line) <= 80, qPrintable(where));
+                QVERIFY2(!QStringLiteral("，。；：）,.;:)").contains(line.trimmed().left(1)) ||
+                             line.trimmed().isEmpty(),
+                         qPrintable(where));
+            }
+        }
+    }
+}
+
+// The program's status, output and errors for the arguments, run without a display, as one text.
+QString TestCommandLine::Reply(const QStringList &arguments)
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY"})
+        variables.remove(QString::fromLatin1(variable));
+    QProcess program;
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(CALC_PROGRAM), arguments);
+    if (!program.waitForFinished() || program.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("the program did not end by itself");
+    return QString::number(program.exitCode()) + u'\n' + QString::fromUtf8(program.readAllStandardOutput()) +
+           QString::fromUtf8(program.readAllStandardError());
 }
 
 // A row of arguments, exit status, output and errors, run without a display.

@@ -12,6 +12,7 @@
 #include "tests/SpellCases.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -64,14 +65,14 @@ Reply PageReply(const CalcOutcome &outcome, const Working *working = nullptr)
 }
 
 // A text the lists do not hold is no choice for the rules, which on the command line is the option left out.
-void AddChoice(QStringList &arguments, const char *option, const std::string &text,
+void AddChoice(QStringList &arguments, const QString &option, const std::string &text,
                const std::vector<std::string_view> &choices)
 {
     if (std::find(choices.begin(), choices.end(), text) != choices.end())
         arguments << QStringLiteral("--%1=%2").arg(option, QString::fromStdString(text));
 }
 
-void AddNumber(QStringList &arguments, const char *option, int value)
+void AddNumber(QStringList &arguments, const QString &option, int value)
 {
     arguments << QStringLiteral("--%1=%2").arg(option).arg(value);
 }
@@ -125,7 +126,7 @@ QStringList DamageArguments(const DamageRequest &request)
     return arguments;
 }
 
-void AddFlag(QStringList &arguments, const char *option, bool set)
+void AddFlag(QStringList &arguments, const QString &option, bool set)
 {
     if (set)
         arguments << QStringLiteral("--%1").arg(option);
@@ -139,88 +140,67 @@ std::vector<std::string_view> CreatureNameList()
     return names;
 }
 
-// The options of battle for the request, written out field by field: what the strike takes has no side, what only
-// the strike back takes names the side it belongs to.
+// "air-shield" for Air Shield.
+QString SpellOptionName(std::string_view spell)
+{
+    return QString::fromLatin1(spell.data(), static_cast<qsizetype>(spell.size())).toLower().replace(u' ', u'-');
+}
+
+// The levels the command line takes for a spell on a stack: the window's, and None.
+std::vector<std::string_view> SpellLevels()
+{
+    std::vector<std::string_view> levels = StackSpellLevelNames();
+    levels.insert(levels.begin() + 1, "None");
+    return levels;
+}
+
+// The options of battle for the request, written out field by field, each of a side's with its side. A spell strike
+// is asked what it takes alone, the target and its stack; a shot travels no hexes.
 QStringList BattleArguments(const BattleRequest &request)
 {
     const std::vector<std::string_view> levels(std::begin(SkillLevelNames), std::end(SkillLevelNames));
     QStringList arguments{"battle"};
-    AddChoice(arguments, "attacker", request.AttCreature, CreatureNameList());
-    AddNumber(arguments, "quantity", request.AttQty);
     AddChoice(arguments, "defender", request.DefCreature, CreatureNameList());
     AddNumber(arguments, "defenders", request.DefQty);
-    AddFlag(arguments, "ranged", request.Strike == "Ranged");
-    AddFlag(arguments, "far", request.Far);
-    AddFlag(arguments, "wall", request.Wall);
-    AddNumber(arguments, "hexes", request.Hexes);
-    AddFlag(arguments, "lucky", request.AttLucky);
-    AddFlag(arguments, "defender-lucky", request.DefLucky);
-    AddFlag(arguments, "petrified", request.DefPetrified);
+    AddNumber(arguments, "defender-hp", request.DefHP);
     if (request.Strike == "Spell") {
         AddChoice(arguments, "spell", request.Spell, DamageSpellNames());
         AddNumber(arguments, "spell-damage", request.SpellDamage);
+        AddChoice(arguments, "protection", request.DefProtection, SpellLevels());
+        AddFlag(arguments, "orb-of-vulnerability", request.OrbOfVulnerability);
+        return arguments;
     }
-    AddChoice(arguments, "protection", request.DefProtection, levels);
-    AddFlag(arguments, "orb-of-vulnerability", request.OrbOfVulnerability);
+    AddChoice(arguments, "attacker", request.AttCreature, CreatureNameList());
+    AddNumber(arguments, "quantity", request.AttQty);
+    AddFlag(arguments, "ranged", request.Strike == "Ranged");
+    AddFlag(arguments, "far", request.Far);
+    AddFlag(arguments, "wall", request.Wall);
+    if (request.Strike != "Ranged")
+        AddNumber(arguments, "hexes", request.Hexes);
+    AddFlag(arguments, "petrified", request.DefPetrified);
 
-    AddNumber(arguments, "attack", request.AttAttack);
-    AddNumber(arguments, "min", request.AttMinDmg);
-    AddNumber(arguments, "max", request.AttMaxDmg);
-    AddNumber(arguments, "defense", request.DefDefense);
-    AddNumber(arguments, "hp", request.DefHP);
-    AddNumber(arguments, "defender-attack", request.DefAttack);
-    AddNumber(arguments, "defender-min", request.DefMinDmg);
-    AddNumber(arguments, "defender-max", request.DefMaxDmg);
-    AddNumber(arguments, "attacker-defense", request.AttDefense);
-    AddNumber(arguments, "attacker-hp", request.AttHP);
-
-    AddNumber(arguments, "hero-attack", request.AttHeroAttack);
-    AddNumber(arguments, "hero-defense", request.DefHeroDefense);
-    AddNumber(arguments, "defender-hero-attack", request.DefHeroAttack);
-    AddNumber(arguments, "attacker-hero-defense", request.AttHeroDefense);
-    AddChoice(arguments, "offense", request.AttOffense, levels);
-    AddChoice(arguments, "archery", request.AttArchery, levels);
-    AddChoice(arguments, "armorer", request.DefArmorer, levels);
-    AddChoice(arguments, "defender-offense", request.DefOffense, levels);
-    AddChoice(arguments, "defender-archery", request.DefArchery, levels);
-    AddChoice(arguments, "attacker-armorer", request.AttArmorer, levels);
-    const std::pair<std::string, const char *> attackingSpecialists[] = {{"Offense", "offense-specialist"},
-                                                                         {"Archery", "archery-specialist"},
-                                                                         {"Armorer", "attacker-armorer-specialist"}};
-    for (const auto &[specialty, option] : attackingSpecialists) {
-        if (request.AttSpecialty == specialty)
-            AddNumber(arguments, option, request.AttHeroLevel);
+    for (const auto &[side, fields] :
+         {std::pair{QString("attacker-"), &AttackerFields}, std::pair{QString("defender-"), &DefenderFields}}) {
+        AddNumber(arguments, side + "attack", request.*fields->Attack);
+        AddNumber(arguments, side + "min", request.*fields->MinDmg);
+        AddNumber(arguments, side + "max", request.*fields->MaxDmg);
+        AddNumber(arguments, side + "defense", request.*fields->Defense);
+        if (fields == &AttackerFields)
+            AddNumber(arguments, side + "hp", request.*fields->HP);
+        AddNumber(arguments, side + "hero-attack", request.*fields->HeroAttack);
+        AddNumber(arguments, side + "hero-defense", request.*fields->HeroDefense);
+        AddChoice(arguments, side + "offense", request.*fields->Offense, levels);
+        AddChoice(arguments, side + "archery", request.*fields->Archery, levels);
+        AddChoice(arguments, side + "armorer", request.*fields->Armorer, levels);
+        for (const char *specialty : {"Offense", "Archery", "Armorer"}) {
+            if (request.*fields->Specialty == specialty)
+                AddNumber(arguments, side + QString(specialty).toLower() + "-specialist", request.*fields->HeroLevel);
+        }
+        const std::vector<std::string_view> spells = StackSpellNames();
+        for (std::size_t i = 0; i < spells.size(); ++i)
+            AddChoice(arguments, side + SpellOptionName(spells[i]), request.*fields->Spells[i], SpellLevels());
+        AddFlag(arguments, side + "lucky", request.*fields->Lucky);
     }
-    const std::pair<std::string, const char *> defendingSpecialists[] = {{"Armorer", "armorer-specialist"},
-                                                                         {"Offense", "defender-offense-specialist"},
-                                                                         {"Archery", "defender-archery-specialist"}};
-    for (const auto &[specialty, option] : defendingSpecialists) {
-        if (request.DefSpecialty == specialty)
-            AddNumber(arguments, option, request.DefHeroLevel);
-    }
-
-    AddChoice(arguments, "bless", request.AttBless, levels);
-    AddChoice(arguments, "curse", request.AttCurse, levels);
-    AddChoice(arguments, "bloodlust", request.AttBloodlust, levels);
-    AddChoice(arguments, "precision", request.AttPrecision, levels);
-    AddChoice(arguments, "weakness", request.AttWeakness, levels);
-    AddChoice(arguments, "prayer", request.AttPrayer, levels);
-    AddChoice(arguments, "frenzy", request.AttFrenzy, levels);
-    AddChoice(arguments, "attacker-stone-skin", request.AttStoneSkin, levels);
-    AddChoice(arguments, "attacker-disrupting-ray", request.AttDisruptingRay, levels);
-    AddChoice(arguments, "attacker-shield", request.AttShield, levels);
-    AddChoice(arguments, "attacker-air-shield", request.AttAirShield, levels);
-    AddChoice(arguments, "defender-bless", request.DefBless, levels);
-    AddChoice(arguments, "defender-curse", request.DefCurse, levels);
-    AddChoice(arguments, "defender-bloodlust", request.DefBloodlust, levels);
-    AddChoice(arguments, "defender-precision", request.DefPrecision, levels);
-    AddChoice(arguments, "defender-weakness", request.DefWeakness, levels);
-    AddChoice(arguments, "defender-prayer", request.DefPrayer, levels);
-    AddChoice(arguments, "defender-frenzy", request.DefFrenzy, levels);
-    AddChoice(arguments, "stone-skin", request.DefStoneSkin, levels);
-    AddChoice(arguments, "disrupting-ray", request.DefDisruptingRay, levels);
-    AddChoice(arguments, "shield", request.DefShield, levels);
-    AddChoice(arguments, "air-shield", request.DefAirShield, levels);
     return arguments;
 }
 
@@ -450,7 +430,8 @@ private slots:
     void RulesCases();
     void RandomRequests();
     void RandomBattles();
-    void BattleTakesEveryStackSpell();
+    void EachSideNamesItsOptions();
+    void StrikesRefuseWhatTheyDoNotTake();
     void CreaturesGiveTheirFigures();
     void TablesAgreeWithTheirRows_data();
     void TablesAgreeWithTheirRows();
@@ -502,10 +483,11 @@ void TestCommandLineAnswers::RulesCases_data()
         add(QStringLiteral("battle: ") + row.Name, BattleArguments(row.Request), BattleArguments(row.Request),
             [&row](Working *working) { return CalculateBattle(row.Request, working); });
 
-    // A player's question as typed: the strike is hand to hand when no strike is named, and the defending hero's
-    // Armorer is the strike's, so it takes no side.
-    const QStringList pikemen{"battle",  "--attacker", "Pikeman",    "--quantity",   "10",        "--offense", "Expert",
-                              "--bless", "Basic",      "--defender", "Black Dragon", "--armorer", "Basic"};
+    // A player's question as typed: the strike is hand to hand when no strike is named, the attacker's options leave
+    // out their side, and the defending hero's Armorer names it.
+    const QStringList pikemen{"battle", "--attacker", "Pikeman", "--quantity", "10",           "--offense",
+                              "Expert", "--bless",    "Basic",   "--defender", "Black Dragon", "--defender-armorer",
+                              "Basic"};
     add(QStringLiteral("battle: ten blessed Pikemen against Black Dragons"), pikemen, pikemen, [](Working *working) {
         return CalculateBattle({.AttCreature = "Pikeman",
                                 .AttQty = 10,
@@ -515,8 +497,14 @@ void TestCommandLineAnswers::RulesCases_data()
                                 .DefArmorer = "Basic"},
                                working);
     });
-    const QStringList anyCase{"battle",        "--attacker=pikeman",      "--quantity=10",   "--offense=EXPERT",
-                              "--bless=basic", "--defender=black dragon", "--armorer=bAsIc", "--melee"};
+    const QStringList anyCase{"battle",
+                              "--attacker=pikeman",
+                              "--quantity=10",
+                              "--offense=EXPERT",
+                              "--bless=basic",
+                              "--defender=black dragon",
+                              "--defender-armorer=bAsIc",
+                              "--melee"};
     add(QStringLiteral("battle: the same in any case, hand to hand by name"), anyCase, anyCase, [](Working *working) {
         return CalculateBattle({.Strike = "Melee",
                                 .AttCreature = "Pikeman",
@@ -634,9 +622,11 @@ void TestCommandLineAnswers::RandomBattles()
     const auto pick = [&random](const std::vector<std::string_view> &names) {
         return std::string(names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(random)]);
     };
-    // A spell on a stack is cast one time in three.
+    // A spell on a stack is given one time in three, "Not cast" among its levels.
     const std::vector<std::string_view> levels(std::begin(SkillLevelNames), std::end(SkillLevelNames));
-    const auto spell = [&] { return std::bernoulli_distribution(1.0 / 3)(random) ? pick(levels) : std::string(); };
+    const auto spell = [&] {
+        return std::bernoulli_distribution(1.0 / 3)(random) ? pick(SpellLevels()) : std::string();
+    };
     // A figure is the creature's own half the time.
     const auto figure = [&](FieldRange range) { return flag() ? 0 : number(range); };
     const std::vector<std::string_view> creatures = CreatureNameList();
@@ -718,8 +708,9 @@ void TestCommandLineAnswers::RandomBattles()
             request.Far = flag();
             request.Wall = flag();
         }
-        // Bless and Curse on one stack, which the command line refuses too, one time in ten.
-        if (i % 10 != 0) {
+        // Bless and Curse on one stack, which the command line refuses too, one time in ten; a spell strike is not
+        // asked for the stacks' spells.
+        if (i % 10 != 0 || strike == "Spell") {
             if (!request.AttBless.empty())
                 request.AttCurse.clear();
             if (!request.DefBless.empty())
@@ -729,9 +720,12 @@ void TestCommandLineAnswers::RandomBattles()
         const QStringList arguments = BattleArguments(request);
         const Reply reply = AskInProcess(arguments);
         // What the command line refuses as bad input is only what the rules would not answer either.
+        const auto cast = [&levels](const std::string &level) {
+            return std::find(levels.begin(), levels.end(), level) != levels.end();
+        };
         const bool refused = (strike == "Ranged" && !FindCreature(request.AttCreature)->Abilities.Shooter) ||
-                             (!request.AttBless.empty() && !request.AttCurse.empty()) ||
-                             (!request.DefBless.empty() && !request.DefCurse.empty());
+                             (cast(request.AttBless) && cast(request.AttCurse)) ||
+                             (cast(request.DefBless) && cast(request.DefCurse));
         if (refused) {
             QVERIFY2(reply.Status == 1 && reply.Output.isEmpty() && reply.Errors.count(u'\n') == 1,
                      qPrintable(arguments.join(u' ') + u'\n' + reply.Errors));
@@ -748,18 +742,93 @@ void TestCommandLineAnswers::RandomBattles()
     }
 }
 
-// Each spell the rules let a stack have is an option for either stack: once without a side, on the stack it works on
-// in the strike, and once for the other with that stack's side.
-void TestCommandLineAnswers::BattleTakesEveryStackSpell()
+// Every option of a side names its side, and the help lists it for both. Its name without the side, where the help
+// gives it, is the attacker's: it answers as the attacker's option does, which is not as the defender's does. Any
+// other name without a side is refused in one line naming both.
+void TestCommandLineAnswers::EachSideNamesItsOptions()
 {
     const QString help = AskInProcess({"battle", "--help"}).Output;
-    for (const std::string_view spell : StackSpellNames()) {
-        const QString name =
-            QString::fromLatin1(spell.data(), static_cast<qsizetype>(spell.size())).toLower().replace(u' ', u'-');
-        const auto listed = [&help](const QString &option) { return help.contains("  --" + option + " <level>"); };
-        QVERIFY2(listed(name), qPrintable(name));
-        QVERIFY2(listed("attacker-" + name) != listed("defender-" + name), qPrintable(name));
+    // "  --attacker-offense <level>  ... Also written --offense." gives offense, <level> and whether it is kept.
+    const QRegularExpression listed(R"(^  --(attacker|defender)-([a-z-]+)( <[a-z]+>)?)",
+                                    QRegularExpression::MultilineOption);
+    QMap<QString, QString> values; // the value each option takes, by its name without a side
+    QMap<QString, QStringList> sides;
+    for (auto match = listed.globalMatch(help); match.hasNext();) {
+        const QRegularExpressionMatch option = match.next();
+        sides[option.captured(2)] << option.captured(1);
+        values[option.captured(2)] = option.captured(3) == " <level>" ? "Expert"
+                                     : option.captured(3).isEmpty()   ? ""
+                                                                      : "45";
     }
+    QVERIFY(sides.contains("hero-defense") && sides.contains("air-shield") && sides.contains("lucky"));
+    const QString flat = QString(help).replace(QRegularExpression(R"(\s+)"), " ");
+    for (auto option = values.cbegin(); option != values.cend(); ++option) {
+        const QString name = option.key();
+        QCOMPARE(sides[name], (QStringList{"attacker", "defender"}));
+        // Archery and Precision count for a shot; a specialist needs the skill it is a specialist in.
+        const bool shot = name.contains("archery") || name == "precision";
+        QStringList battle{"battle",         shot ? "--attacker=Marksman" : "--attacker=Archangel",
+                           "--quantity=10",  "--defender=Devil",
+                           "--defenders=10", "--explain"};
+        if (shot)
+            battle << "--ranged";
+        if (name.endsWith("-specialist"))
+            battle << "--attacker-" + name.section(u'-', 0, 0) + "=Basic";
+        const QString value = option.value();
+        const auto with = [&](const QString &given) {
+            return battle + QStringList{value.isEmpty() ? "--" + given : "--" + given + "=" + value};
+        };
+        const Reply plain = AskInProcess(with(name));
+        if (flat.contains("Also written --" + name + ".")) {
+            CompareReplies(plain, AskInProcess(with("attacker-" + name)));
+            const Reply defender = AskInProcess(with("defender-" + name));
+            QVERIFY2(plain.Output + plain.Errors != defender.Output + defender.Errors, qPrintable(name));
+        } else {
+            CompareReplies(plain, {1,
+                                   {},
+                                   "korvath-calculator: --" + name + ": it names no side; give --attacker-" + name +
+                                       " or --defender-" + name + ".\n"});
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// A spell strike takes the spell's options, the target and its stack, and nothing else of battle: any other option
+// is refused in one line that names it, rather than left out of the answer without a word. A shot travels no hexes.
+void TestCommandLineAnswers::StrikesRefuseWhatTheyDoNotTake()
+{
+    const QString help = AskInProcess({"battle", "--help"}).Output;
+    const QRegularExpression listed(R"(^  --([a-z-]+)(?: <([a-z|]+)>)?)", QRegularExpression::MultilineOption);
+    const QStringList spell{"battle", "--spell=Fireball", "--spell-damage=100", "--defender=Dwarf"};
+    const QStringList taken{"defenders", "defender-hp", "protection", "orb-of-vulnerability",
+                            "format",    "explain",     "language"};
+    const QMap<QString, QString> values{
+        {"n", "1"}, {"level", "Basic"}, {"name", "Pikeman"}, {"csv|text", "text"}, {"code", "en"}};
+    QStringList refused;
+    for (auto match = listed.globalMatch(help); match.hasNext();) {
+        const QRegularExpressionMatch listing = match.next();
+        const QString option = listing.captured(1);
+        if (std::any_of(spell.begin(), spell.end(),
+                        [&option](const QString &given) { return given.startsWith("--" + option + "="); }))
+            continue;
+        const QString value = values.value(listing.captured(2));
+        const Reply reply =
+            AskInProcess(spell + QStringList{value.isEmpty() ? "--" + option : "--" + option + "=" + value});
+        if (taken.contains(option)) {
+            QVERIFY2(reply.Status == 0, qPrintable(option + ": " + reply.Errors));
+        } else {
+            QVERIFY2(reply.Status == 1 && reply.Output.isEmpty() && reply.Errors.count(u'\n') == 1 &&
+                         reply.Errors.contains("--" + option + " "),
+                     qPrintable(option + ": " + reply.Errors));
+            refused << option;
+        }
+    }
+    for (const QString option : {"quantity", "attacker-lucky", "attacker-offense", "attacker-bless", "defender-shield",
+                                 "petrified", "hexes", "attacker-hp", "defender-hero-defense"})
+        QVERIFY2(refused.contains(option), qPrintable(option));
+    CompareReplies(AskInProcess({"battle", "--attacker=Archer", "--ranged", "--hexes=2", "--defender=Dwarf"}),
+                   {1, {}, "korvath-calculator: --ranged and --hexes exclude each other; choose one.\n"});
 }
 
 // Each creature, named as attacker and defender, answers as its figures typed in would.

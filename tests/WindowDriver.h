@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -66,6 +69,27 @@ inline void Type(TSpinEdit *field, const QString &text)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+// Puts text into the line edit, its selection already made, as it comes: "paste" from the clipboard, "type" key by
+// key, "input method" committed whole, or else "set" as its whole text by the program.
+inline void EditText(QLineEdit *edit, const QString &how, const QString &inserted)
+{
+    if (how == "paste") {
+        QApplication::clipboard()->setText(inserted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "type") {
+        for (const QChar c : inserted) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+        }
+    } else if (how == "input method") {
+        QInputMethodEvent commit;
+        commit.setCommitString(inserted);
+        QApplication::sendEvent(edit, &commit);
+    } else {
+        edit->setText(inserted);
+    }
 }
 
 // Each step is "Name=value": a list gets the item chosen, a field the text typed, a check box "checked" a click

@@ -1,6 +1,7 @@
 #include "ui/BattlePage.h"
 
 #include "ui/CreatureList.h"
+#include "ui/DigitField.h"
 #include "ui/DropDownList.h"
 #include "ui/MessageBox.h"
 #include "ui/SpinEdit.h"
@@ -48,7 +49,7 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &items)
 
 TSpinEdit *Field(QWidget *parent, const QString &name, FieldRange range, int start)
 {
-    auto *field = new TSpinEdit(parent);
+    auto *field = new TDigitField(parent);
     field->setObjectName(name);
     field->SetMinimum(range.Minimum);
     field->SetMaximum(range.Maximum);
@@ -245,8 +246,8 @@ QWidget *TBattlePage::StrikeControls()
     Pair(grid, 1, 0, Spoken("Spell:"), Spell, {});
     SpellDamage = Field(strike, "SpellDamage", BattleRequest::SpellDamageRange, 1);
     Pair(grid, 1, 2, Spoken("Spell damage:"), SpellDamage, {});
-    OrbOfVulnerability = Box(strike, "OrbOfVulnerability", SpokenName("Orb of Vulnerability"),
-                             SpokenName("Orb of Vulnerability"));
+    OrbOfVulnerability =
+        Box(strike, "OrbOfVulnerability", SpokenName("Orb of Vulnerability"), SpokenName("Orb of Vulnerability"));
     grid->addWidget(OrbOfVulnerability, 1, 4, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -301,7 +302,11 @@ void TBattlePage::BattleCalculateBtnClick()
     request.DefPetrified = DefPetrified->isChecked();
     Working working;
     const CalcOutcome outcome = CalculateBattle(request, &working);
+    // An answer shown stays only while it is the answer to the inputs: a prompt, such as for a shot by a creature
+    // that cannot shoot, takes it away with its working.
     if (outcome.IsPrompt()) {
+        BattleResults->clear();
+        BattleWorkingBtn->SetSteps({});
         ShowMessage(window(), Spoken(outcome.Prompt));
         return;
     }

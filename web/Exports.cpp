@@ -438,6 +438,12 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
     return Answer(std::move(text));
 }
 
+/// Whether a field that takes digits only may hold the text in Input: 1 or 0.
+[[clang::export_name("HoldsDigitsOnly")]] int FieldHoldsDigitsOnly()
+{
+    return HoldsDigitsOnly(Input) ? 1 : 0;
+}
+
 /// Where the cursor stays after the same edit.
 [[clang::export_name("KeptCursor")]] int KeptCursor(int cursor)
 {

@@ -142,6 +142,12 @@ export function leaveField(text, minimum, maximum) {
   return length === 0 ? null : take(length);
 }
 
+/** Whether a field that takes digits only, as the Battle page's do, may hold text. */
+export function holdsDigitsOnly(text) {
+  put(text);
+  return rules.HoldsDigitsOnly() === 1;
+}
+
 /** What an edit leaves in a field: { text, cursor } for an edited text with the cursor at cursor. */
 export function keepFieldText(text, cursor) {
   put(text);

@@ -94,8 +94,18 @@ function showAnswer(page, pairs, outcome) {
   working.hidden = false;
 }
 
+// No result, and no working, as before the first Calculate.
+function clearAnswer(page) {
+  const working = page.querySelector('.working');
+  page.querySelector('.result').value = '';
+  answered.delete(page);
+  working.querySelector('pre').textContent = '';
+  working.hidden = true;
+}
+
 // Each field is first corrected as leaving it would, then the page's controls go to the module as they read. A
-// prompt goes to the message box and leaves the results, and their working, as they were.
+// prompt goes to the message box and leaves the results, and their working, as they were; but for the Battle page's,
+// which go, as in the window, since they answered other inputs.
 function calculatePage(page) {
   for (const field of page.querySelectorAll('[role="spinbutton"]')) {
     leave(field);
@@ -104,6 +114,9 @@ function calculatePage(page) {
   writeAddress(panelId(page), pairs);
   const outcome = calculate(page.dataset.calculation, pairs, page.querySelector('.working').open);
   if (outcome.prompt !== undefined) {
+    if (page.dataset.calculation === 'Battle') {
+      clearAnswer(page);
+    }
     showMessage(outcome.prompt);
   } else {
     showAnswer(page, pairs, outcome);

@@ -73,6 +73,13 @@ const garbled = [
     fields: { Strike: 'Ranged' },
     result: /^Strike: 12 to 18 damage/,
   },
+  {
+    // The Battle page's fields take digits only: a text with anything else is not typed, as a paste of it would not be.
+    name: 'a Battle page\'s field given more than digits keeps its start value',
+    fragment: 'tab=BattleTab&AttCreature=Pikeman&AttQty=1a10&AttHeroAttack=%2B3&DefCreature=Peasant&DefQty=100',
+    fields: { 'Your stack: Quantity': '1', 'Your stack: Hero\'s Attack': '0', 'Enemy stack: Quantity': '100' },
+    result: /^Strike: 1 to 3 damage/,
+  },
   { name: 'no such page', fragment: 'tab=Nowhere&Attack=5', fields: { 'Enter hero\'s level:': '1' } },
   { name: 'no pairs at all', fragment: '%%%=&&==', fields: { 'Enter hero\'s level:': '1' } },
 ];

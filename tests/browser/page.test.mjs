@@ -128,6 +128,29 @@ test('the working follows the result above it', async ({ page }) => {
   await expect(working).toContainText('Maximum kills: 12 ÷ 1 hit point → 12');
 });
 
+// On the Battle page a prompt takes away the answer shown, which answered other inputs, and its working, as the
+// window's does: a shot by a creature that cannot shoot does not stand under the Archangels' blow.
+test('a prompt on the Battle page takes away the answer and its working', async ({ page }) => {
+  await open(page);
+  await page.getByRole('tab', { name: 'Battle' }).click();
+  const panel = page.getByRole('tabpanel', { name: 'Battle' });
+  for (const [side, name] of [['Your stack', 'Archangel'], ['Enemy stack', 'Devil']]) {
+    await panel.getByRole('combobox', { name: `${side}: Creature` }).fill(name);
+    await panel.getByRole('combobox', { name: `${side}: Creature` }).press('Enter');
+  }
+  await panel.getByRole('button', { name: 'Calculate' }).click();
+  const result = panel.getByRole('status', { name: 'Battle result' });
+  await expect(result).toHaveText(/^Strike: /);
+  await panel.getByText('Working', { exact: true }).click();
+  await expect(panel.locator('pre')).toHaveText(/./);
+  await panel.getByLabel('Strike', { exact: true }).selectOption('Ranged');
+  await panel.getByRole('button', { name: 'Calculate' }).click();
+  await expect(page.getByRole('dialog')).toContainText('Archangel cannot shoot.');
+  await page.getByRole('dialog').getByRole('button', { name: 'OK' }).click();
+  await expect(result).toBeEmpty();
+  await expect(panel.getByText('Working', { exact: true })).toBeHidden();
+});
+
 // The strike starts hand to hand, as in the window; every other list of the Battle page starts with nothing chosen.
 // Each of the strike's controls counts for one kind of strike, and waits, keeping what it holds, for the others.
 const strikeCases = [
