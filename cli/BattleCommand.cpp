@@ -5,6 +5,7 @@
 #include "cli/NumberRange.h"
 #include "language/CatalogTranslator.h"
 #include "rules/Battle.h"
+#include "rules/Phrase.h"
 #include "rules/Creatures.h"
 
 #include <algorithm>
@@ -258,14 +259,16 @@ QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QString
                 "figure wins over its own. 'korvath-calculator creatures' lists the names."),
          QStringLiteral("name")},
         {QStringLiteral("quantity"),
-         number(Spoken("The number of creatures in the attacking stack, %1; %2 when left out."),
-                BattleRequest::QtyRange, &BattleRequest::AttQty),
+         Spoken("The number of creatures in the attacking stack, %1. Left out, one creature strikes, and the answer "
+                "says what needs the number.")
+             .arg(DescribeRange(BattleRequest::QtyRange)),
          QStringLiteral("n")},
         {QStringLiteral("defender"), Spoken("The defending creature by name, which is struck and strikes back."),
          QStringLiteral("name")},
         {QStringLiteral("defenders"),
-         number(Spoken("The number of creatures in the defending stack, %1; %2 when left out."),
-                BattleRequest::QtyRange, &BattleRequest::DefQty),
+         Spoken("The number of creatures in the defending stack, %1. Left out, the stack takes the whole strike, and "
+                "the answer says what needs the number.")
+             .arg(DescribeRange(BattleRequest::QtyRange)),
          QStringLiteral("n")},
         {QStringLiteral("melee"), Spoken("The attacker strikes hand to hand, as when no strike is named.")},
         {QStringLiteral("ranged"), Spoken("The attacker shoots.")},
@@ -378,6 +381,8 @@ void ReadStrike(CommandReader &reader, const QStringList &spells, const QStringL
     };
     for (const auto &[option, field] : flags)
         request.*field = reader.IsSet(QString::fromLatin1(option));
+    // A stack's size left out is one not given, which the answer says it needs where it does.
+    request.AttQty = request.DefQty = 0;
     reader.Number(QStringLiteral("quantity"), BattleRequest::QtyRange, request.AttQty);
     reader.Number(QStringLiteral("defenders"), BattleRequest::QtyRange, request.DefQty);
     reader.Number(QStringLiteral("hexes"), BattleRequest::HexesRange, request.Hexes);
@@ -408,6 +413,20 @@ void ReadSides(CommandReader &reader, const QStringList &levels, const QStringLi
     }
 }
 
+// The lines that say the answer needs a stack's size, naming the option that gives it.
+CalcOutcome WithSizeOptions(CalcOutcome outcome)
+{
+    for (std::string &line : outcome.Lines) {
+        if (line == EnemySizeNotGiven)
+            line = ProgramText("Retaliation: --defenders gives the number of creatures in the enemy stack, which it "
+                               "takes.");
+        else if (line == YourSizeNotGiven)
+            line = ProgramText("Its kills, and a second strike after it: --quantity gives the number of creatures in "
+                               "your stack, which they take.");
+    }
+    return outcome;
+}
+
 } // namespace
 
 int AnswerBattle(const QStringList &arguments, std::ostream &out, std::ostream &err)
@@ -433,6 +452,6 @@ int AnswerBattle(const QStringList &arguments, std::ostream &out, std::ostream &
     ReadStrike(reader, spells, spellLevels, request);
     ReadSides(reader, levels, spellLevels, request);
     CheckContradictions(reader, request);
-    return reader.Answer([&request](Working *working) { return CalculateBattle(request, working); }, BattleColumns, out,
-                         err);
+    return reader.Answer([&request](Working *working) { return WithSizeOptions(CalculateBattle(request, working)); },
+                         BattleColumns, out, err);
 }

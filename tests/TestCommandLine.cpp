@@ -245,13 +245,26 @@ void TestCommandLine::Questions_data()
            "Maximum damage: the attacking stack will cause 69 damage, killing 69 enemy creatures.\n"
         << "";
     // Attack 30 against defense 25: 10 × 50 × 1.25 = 625, two of the three dragons. The one left answers with 40 to
-    // 50 less 5 × 2.5 %, held as a float a little above it: 34.99... and 43.75 shown whole.
+    // 50 less 5 × 2.5 %: 35 and 43.75 shown whole.
     QTest::newRow("ten Archangels strike three Black Dragons")
         << QStringList{"battle",     "--attacker",   "Archangel",   "--quantity", "10",
                        "--defender", "Black Dragon", "--defenders", "3"}
         << 0
         << "Strike: 625 damage, killing 2 enemy creatures.\n"
            "Retaliation: 35 to 43 damage, 39 on average, killing 0 of your creatures.\n"
+        << "";
+    // A stack's size left out: the enemy's takes the whole strike, and the retaliation, or its kills, need the size.
+    QTest::newRow("the enemy stack's size left out")
+        << QStringList{"battle", "--attacker", "Archangel", "--quantity", "10", "--defender", "Devil"} << 0
+        << "Strike: 975 damage, killing 6 enemy creatures.\n"
+           "Retaliation: --defenders gives the number of creatures in the enemy stack, which it takes.\n"
+        << "";
+    QTest::newRow("your stack's size left out")
+        << QStringList{"battle", "--attacker", "Crusader", "--defender", "Pikeman", "--defenders", "30"} << 0
+        << "Strike: 9 to 13 damage, 11 on average, killing 0 to 1 enemy creature, 1 on average.\n"
+           "Retaliation: 23 to 72 damage, 46 on average.\n"
+           "Its kills, and a second strike after it: --quantity gives the number of creatures in your stack, which "
+           "they take.\n"
         << "";
     QTest::newRow("a shot is not answered")
         << QStringList{"battle", "--attacker", "Marksman", "--quantity",  "20", "--ranged",
@@ -401,7 +414,7 @@ void TestCommandLine::Tables_data()
                        "Peasant", "--min",      "3..4",    "--max",      "3"}
         << 2
         << "min," + battleHeader +
-               "3,69,69,69,1,1,1,,,,,,,,,,,,,,,,,,,\n"
+               "3,69,69,69,69,69,69,,,,,,,,,,,,,,,,,,,\n"
                "4,,,,,,,,,,,,,,,,,,,,,,,,,Minimum damage must be lower than the maximum damage.\n"
         << "";
     QTest::newRow("as text") << QStringList{"spell",  "--spell",  "Summon Fire Elemental",

@@ -485,25 +485,21 @@ void TestCommandLineAnswers::RulesCases_data()
 
     // A player's question as typed: the strike is hand to hand when no strike is named, the attacker's options leave
     // out their side, and the defending hero's Armorer names it.
-    const QStringList pikemen{"battle", "--attacker", "Pikeman", "--quantity", "10",           "--offense",
-                              "Expert", "--bless",    "Basic",   "--defender", "Black Dragon", "--defender-armorer",
-                              "Basic"};
+    const QStringList pikemen{
+        "battle", "--attacker", "Pikeman",      "--quantity",  "10", "--offense",          "Expert", "--bless",
+        "Basic",  "--defender", "Black Dragon", "--defenders", "5",  "--defender-armorer", "Basic"};
     add(QStringLiteral("battle: ten blessed Pikemen against Black Dragons"), pikemen, pikemen, [](Working *working) {
         return CalculateBattle({.AttCreature = "Pikeman",
                                 .AttQty = 10,
                                 .AttOffense = "Expert",
                                 .AttBless = "Basic",
                                 .DefCreature = "Black Dragon",
+                                .DefQty = 5,
                                 .DefArmorer = "Basic"},
                                working);
     });
-    const QStringList anyCase{"battle",
-                              "--attacker=pikeman",
-                              "--quantity=10",
-                              "--offense=EXPERT",
-                              "--bless=basic",
-                              "--defender=black dragon",
-                              "--defender-armorer=bAsIc",
+    const QStringList anyCase{"battle",        "--attacker=pikeman",      "--quantity=10", "--offense=EXPERT",
+                              "--bless=basic", "--defender=black dragon", "--defenders=5", "--defender-armorer=bAsIc",
                               "--melee"};
     add(QStringLiteral("battle: the same in any case, hand to hand by name"), anyCase, anyCase, [](Working *working) {
         return CalculateBattle({.Strike = "Melee",
@@ -512,6 +508,7 @@ void TestCommandLineAnswers::RulesCases_data()
                                 .AttOffense = "Expert",
                                 .AttBless = "Basic",
                                 .DefCreature = "Black Dragon",
+                                .DefQty = 5,
                                 .DefArmorer = "Basic"},
                                working);
     });
