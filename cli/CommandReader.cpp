@@ -94,8 +94,12 @@ void CommandReader::Choice(const QString &option, const QStringList &choices, st
         return;
     const QString text = Parser.value(option);
     // A name of the game in the language or in English; the English is what the rules take.
-    const std::string_view english = EnglishNameOf(SpokenLanguage(), text.toStdString());
-    qsizetype index = FindChoice(QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size())), choices);
+    std::vector<std::string> english;
+    for (const QString &choice : choices)
+        english.push_back(choice.toStdString());
+    const std::vector<std::string_view> names(english.begin(), english.end());
+    const std::string_view named = EnglishNameAmong(names, SpokenLanguage(), text.toStdString());
+    qsizetype index = FindChoice(QString::fromUtf8(named.data(), static_cast<qsizetype>(named.size())), choices);
     if (index < 0)
         index = FindChoice(text, choices);
     if (index >= 0) {
@@ -120,8 +124,11 @@ void CommandReader::Creature(const QString &option, std::string &field)
         return;
     }
     QStringList creatures;
-    for (const CreatureRow *creature : named)
-        creatures << QStringLiteral("%1 (%2)").arg(SpokenName(creature->Name), SpokenName(TownName(creature->Home)));
+    for (const CreatureRow *creature : named) {
+        const std::string_view town = TownName(creature->Home, SpokenLanguage());
+        creatures << QStringLiteral("%1 (%2)").arg(SpokenName(creature->Name),
+                                                   QString::fromUtf8(town.data(), static_cast<qsizetype>(town.size())));
+    }
     const QString last = creatures.takeLast();
     Fault = Spoken("--%1: '%2' names more than one creature: %3 and %4; give the English name.")
                 .arg(option, text, creatures.join(QStringLiteral(", ")), last);

@@ -608,14 +608,15 @@ void TestCommandLine::Languages_data()
     QString frenchTower = "name,town,level,attack,defense,min_damage,max_damage,hp\n";
     for (const CreatureRow &creature : Creatures()) {
         if (creature.Home == Town::Tower)
-            frenchTower += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
-                               .arg(Utf8(CreatureName(creature, Language::French)), Utf8(NameIn(Language::French, "Tower")),
-                                    QString::fromStdString(LevelText(creature)))
-                               .arg(creature.Attack)
-                               .arg(creature.Defense)
-                               .arg(creature.MinDamage)
-                               .arg(creature.MaxDamage)
-                               .arg(creature.HitPoints);
+            frenchTower +=
+                QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
+                    .arg(Utf8(CreatureName(creature, Language::French)), Utf8(TownName(Town::Tower, Language::French)),
+                         QString::fromStdString(LevelText(creature)))
+                    .arg(creature.Attack)
+                    .arg(creature.Defense)
+                    .arg(creature.MinDamage)
+                    .arg(creature.MaxDamage)
+                    .arg(creature.HitPoints);
     }
     QTest::newRow("a French town: French names, the English heading")
         << QStringList{"creatures", "--language", "fr", "--town", "tour"} << QStringList{} << 0 << frenchTower << "";
@@ -658,8 +659,8 @@ void TestCommandLine::Languages_data()
         << QStringList{"damage", "--language", "zh", "--attacker", demon} << QStringList{} << 1 << ""
         << "korvath-calculator: " +
                Utf8(chinese.Find("--%1: '%2' names more than one creature: %3 and %4; give the English name."))
-                   .arg("attacker", demon, demon + " (" + Utf8(NameIn(Language::Chinese, "Inferno")) + ")",
-                        demon + " (" + Utf8(NameIn(Language::Chinese, "Neutral")) + ")") +
+                   .arg("attacker", demon, demon + " (" + Utf8(TownName(Town::Inferno, Language::Chinese)) + ")",
+                        demon + " (" + Utf8(TownName(Town::Neutral, Language::Chinese)) + ")") +
                "\n";
     // Attack 14 against defense 1: 10 to 15 × 1.65.
     QTest::newRow("the English name tells them apart")

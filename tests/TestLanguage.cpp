@@ -222,12 +222,12 @@ TEST(GameNames, OtherEditionsNames)
 {
     const GameName &archer = CreatureNameTable()[2];
     ASSERT_EQ(archer.English, "Archer");
-    EXPECT_EQ(AlsoNames(archer, Language::Russian), (std::vector<std::string_view>{"Лучник", "Стрелок"}));
+    EXPECT_EQ(AlsoNames(archer, Language::Russian), (std::vector<std::string_view>{"Арбалетчик", "Лучник"}));
     EXPECT_EQ(AlsoNames(archer, Language::German), (std::vector<std::string_view>{}));
     EXPECT_EQ(AlsoNames(archer, Language::English), (std::vector<std::string_view>{}));
     const GameName &neutral = TownNameTable().back();
     EXPECT_EQ(AlsoNames(neutral, Language::Polish),
-              (std::vector<std::string_view>{"Neutralny", "Jednostki neutralne", "Neutralne miasto"}));
+              (std::vector<std::string_view>{"Neutralne", "Neutralny", "Jednostki neutralne"}));
 }
 
 TEST(GameNames, PartsOfNames)
