@@ -8,14 +8,19 @@
 #include "language/CatalogTranslator.h"
 #include "language/LanguageChoice.h"
 
+#include "rules/Battle.h"
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
 #include "rules/SkillEffect.h"
 #include "rules/SpellEffect.h"
 
+#include "ui/BattlePage.h"
+#include "ui/CreatureList.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 
 #include <cstdlib>
 
@@ -100,6 +105,39 @@ void CheckNoOverlaps(const QWidget &page)
     }
 }
 
+// Types the name into the creature list, as a keyboard layout or an input method sends any script's keys (keyClicks
+// takes Latin-1 only), and takes it with Enter.
+void TypeCreature(QComboBox *list, const QString &name)
+{
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    for (const QChar character : name)
+        QTest::sendKeyEvent(QTest::Click, list->lineEdit(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+}
+
+// The working box that the button opens: its text, and whether it fits in it, every line shown across the box's
+// width and the buttons' texts whole.
+struct SeenWorking
+{
+    QString Text;
+    bool Fits = false;
+};
+
+SeenWorking OpenWorking(QPushButton *button)
+{
+    SeenWorking seen;
+    AnswerModal([button] { QTest::mouseClick(button, Qt::LeftButton); },
+                [&seen](QDialog *box) {
+                    seen.Text = box->findChild<QPlainTextEdit *>("WorkingText")->toPlainText();
+                    const auto *text = box->findChild<QPlainTextEdit *>("WorkingText");
+                    seen.Fits = !text->horizontalScrollBar()->isVisible();
+                    for (const QPushButton *each : box->findChildren<QPushButton *>())
+                        seen.Fits = seen.Fits && each->width() >= each->fontMetrics().horizontalAdvance(each->text());
+                },
+                Qt::Key_Escape);
+    return seen;
+}
+
 } // namespace
 
 class TestWindowLanguages : public QObject
@@ -114,6 +152,7 @@ private slots:
     void Answers();
     void PromptInTheLanguage();
     void CreatureFoundByTheNameShown();
+    void WorkingInTheLanguage();
     void TextsFitTheirRoom();
 
 private:
@@ -169,12 +208,13 @@ void TestWindowLanguages::Answers_data()
 
     QTest::newRow("Fireball, Expert Fire, its orb, spell power 5")
         << 0 << QStringList{"Fire=Expert", "FireOrb=checked", "HeroSP=5", "Spell=Fireball"} << "165 HP";
-    QTest::newRow("Summon Water Elemental") << 0 << QStringList{"Water=Advanced", "HeroSP=10", "Spell=Summon Water Elemental"}
-                                            << "30 elementals";
+    QTest::newRow("Summon Water Elemental")
+        << 0 << QStringList{"Water=Advanced", "HeroSP=10", "Spell=Summon Water Elemental"} << "30 elementals";
     QTest::newRow("Estates, Expert") << 1 << QStringList{"SkillName=Estates", "SkLevel=Expert"}
                                      << "Your hero will add 525 gold to your treasury every day.";
     QTest::newRow("Offense, Advanced, hero level 5")
-        << 1 << QStringList{"SkillHeroLvl=5", "SkillName=Offense", "SkLevel=Advanced"} << "Overall skill effect is 25%.";
+        << 1 << QStringList{"SkillHeroLvl=5", "SkillName=Offense", "SkLevel=Advanced"}
+        << "Overall skill effect is 25%.";
     QTest::newRow("damage range")
         << 2 << QStringList{"Attack=10", "MinDmg=2", "MaxDmg=4", "Qty=10", "HP=10", "Defense=5"}
         << "Minimum damage: the attacking stack will cause 25 damage, killing 2 enemy creatures;\n"
@@ -251,6 +291,54 @@ void TestWindowLanguages::CreatureFoundByTheNameShown()
     QTest::keyClick(list->lineEdit(), Qt::Key_Return);
     QCOMPARE(list->currentText(), name);
     QCOMPARE(Child<TSpinEdit>(window, "Attack")->Value(), archangel->Attack);
+}
+
+// The working box speaks the language as the terminal's --explain does, each step the rules' own translated, and
+// lies on the screen: the Spell Effect page's working, and the Battle page's, the longest.
+void TestWindowLanguages::WorkingInTheLanguage()
+{
+    const auto spoken = [this](const Working &working) {
+        QStringList steps;
+        for (const std::string &step : working.Steps)
+            steps << Utf8(Texts.Translate(step));
+        return steps.join(u'\n');
+    };
+    const auto english = [](const Working &working) {
+        QStringList steps;
+        for (const std::string &step : working.Steps)
+            steps << QString::fromStdString(step);
+        return steps.join(u'\n');
+    };
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QVERIFY(Choose(Child<QComboBox>(window, "Fire"), SpokenName("Expert")));
+    QVERIFY(Choose(Child<QComboBox>(window, "Spell"), SpokenName("Fireball")));
+    QTest::mouseClick(Child<QPushButton>(window, "CalculateSpellBtn"), Qt::LeftButton);
+    Working spellWorking;
+    CalculateSpellEffect({.Spell = "Fireball", .Fire = "Expert"}, &spellWorking);
+    const SeenWorking spell = OpenWorking(Child<QPushButton>(window, "SpellWorkingBtn"));
+    QCOMPARE(spell.Text, spoken(spellWorking));
+    QVERIFY(spell.Text != english(spellWorking));
+    QVERIFY(spell.Fits);
+
+    OpenPage(window, 3);
+    auto *page = window.findChild<TBattlePage *>();
+    TypeCreature(Child<QComboBox>(*page, "AttCreature"), Utf8(CreatureName(*FindCreature("Archangel"), Speaks)));
+    auto *sides = Child<QTabWidget>(*page, "BattleSides");
+    sides->setCurrentIndex(1);
+    TypeCreature(Child<QComboBox>(*page, "DefCreature"), Utf8(CreatureName(*FindCreature("Black Dragon"), Speaks)));
+    QVERIFY(Choose(Child<QComboBox>(*page, "DefArmorer"), SpokenName("Basic")));
+    QTest::mouseClick(Child<QPushButton>(*page, "BattleCalculateBtn"), Qt::LeftButton);
+    BattleRequest request;
+    request.AttCreature = "Archangel";
+    request.DefCreature = "Black Dragon";
+    request.DefArmorer = "Basic";
+    Working battleWorking;
+    CalculateBattle(request, &battleWorking);
+    const SeenWorking battle = OpenWorking(Child<QPushButton>(*page, "BattleWorkingBtn"));
+    QCOMPARE(battle.Text, spoken(battleWorking));
+    QVERIFY(battle.Text != english(battleWorking));
+    QVERIFY(battle.Fits);
 }
 
 void TestWindowLanguages::TextsFitTheirRoom()
