@@ -117,9 +117,17 @@ QString SuggestChoice(const QString &text, const QStringList &choices, const QSt
     return Spoken("did you mean %1?").arg(JoinChoices(meant));
 }
 
+QString Enumerated(const QStringList &items)
+{
+    QString text = items.value(0);
+    for (qsizetype item = 1; item < items.size(); ++item)
+        text = Spoken("%1, %2").arg(text, items[item]);
+    return text;
+}
+
 QString JoinChoices(const QStringList &choices)
 {
     QStringList texts = choices;
     const QString last = texts.takeLast();
-    return texts.isEmpty() ? last : Spoken("%1 or %2").arg(texts.join(QStringLiteral(", ")), last);
+    return texts.isEmpty() ? last : Spoken("%1 or %2").arg(Enumerated(texts), last);
 }

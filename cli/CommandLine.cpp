@@ -2,6 +2,7 @@
 
 #include "cli/BattleCommand.h"
 #include "cli/Choice.h"
+#include "cli/HelpText.h"
 #include "cli/CommandReader.h"
 #include "cli/CreaturesCommand.h"
 #include "cli/DamageCommand.h"
@@ -66,17 +67,20 @@ int AnswerCommand(const QStringList &arguments, std::ostream &out, std::ostream 
     return Commands()[index].Answer(QStringList{arguments.front()} + arguments.mid(2), out, err);
 }
 
-QString Help(const QCommandLineParser &parser)
+QString Help(const QCommandLineParser &parser, const QList<QCommandLineOption> &options)
 {
     const QString program = QCoreApplication::applicationName();
-    // Qt's first line names the program by its path, and knows nothing of the commands.
-    QString help = parser.helpText();
-    help.replace(0, help.indexOf(u'\n'),
-                 Spoken("Usage: %1 [options]\n       %1 %2 [options]").arg(program, CommandNames().join(u'|')));
+    // Laid out as Qt's own help, but within the columns a terminal gives each script, and with the commands.
+    QString help =
+        HelpParagraph(Spoken("Usage: %1 [options]\n       %1 %2 [options]").arg(program, CommandNames().join(u'|'))) +
+        HelpParagraph(parser.applicationDescription()) + u'\n' +
+        QCoreApplication::translate("QCommandLineParser", "Options:") + u'\n' + OptionsHelp(options);
     help += u'\n' + Spoken("Commands:") + u'\n';
+    QList<std::pair<QString, QString>> commands;
     for (const CommandRow &command : Commands())
-        help += QStringLiteral("  %1%2\n").arg(command.Name, -11).arg(command.Summary);
-    return help + u'\n' + Spoken("'%1 COMMAND --help' lists the command's options.").arg(program) + u'\n';
+        commands.append({command.Name, command.Summary});
+    help += HelpRows(commands, 11);
+    return help + u'\n' + HelpParagraph(Spoken("'%1 COMMAND --help' lists the command's options.").arg(program));
 }
 
 } // namespace
@@ -104,7 +108,7 @@ int AnswerCommandLine(const QStringList &arguments, std::ostream &out, std::ostr
     if (!parser.positionalArguments().isEmpty())
         return Fail(err, Spoken("unexpected argument '%1'.").arg(parser.positionalArguments().front()));
     if (parser.isSet(options[0])) {
-        out << Help(parser).toStdString();
+        out << Help(parser, options).toStdString();
         return EXIT_SUCCESS;
     }
     if (parser.isSet(options[1])) {

@@ -1,6 +1,7 @@
 #include "cli/CommandReader.h"
 
 #include "cli/Choice.h"
+#include "cli/HelpText.h"
 #include "cli/LanguageOption.h"
 #include "cli/NumberRange.h"
 #include "language/CatalogTranslator.h"
@@ -59,6 +60,7 @@ CommandReader::CommandReader(const QStringList &arguments, const QString &comman
     // Taken out of the arguments before they come here (LanguageOption): listed for the help only.
     all << LanguageHelpOption() << HelpOption;
     Parser.addOptions(all);
+    Options = all;
     CheckSyntax(Parser.parse(arguments), all);
 }
 
@@ -131,7 +133,7 @@ void CommandReader::Creature(const QString &option, std::string &field)
     }
     const QString last = creatures.takeLast();
     Fault = Spoken("--%1: '%2' names more than one creature: %3 and %4; give the English name.")
-                .arg(option, text, creatures.join(QStringLiteral(", ")), last);
+                .arg(option, text, Enumerated(creatures), last);
 }
 
 void CommandReader::NotAChoice(const QString &option, const QString &text, const QStringList &choices,
@@ -245,19 +247,19 @@ std::optional<int> CommandReader::FaultOrHelp(std::ostream &out, std::ostream &e
 
 QString CommandReader::Help() const
 {
-    // Qt's first line names the program by its path; the command belongs there instead.
-    QString help = Parser.helpText();
-    help.replace(0, help.indexOf(u'\n'),
-                 Spoken("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command));
+    // Laid out as Qt's own help, but within the columns a terminal gives each script, and naming the command.
+    const QString help =
+        HelpParagraph(Spoken("Usage: %1 %2 [options]").arg(QCoreApplication::applicationName(), Command)) +
+        HelpParagraph(Parser.applicationDescription()) + u'\n' +
+        QCoreApplication::translate("QCommandLineParser", "Options:") + u'\n' + OptionsHelp(Options);
     if (Kind == CommandKind::Listing)
-        return help + u'\n' + Spoken("Exit status: 0 for the table, 1 for bad input.") + u'\n';
+        return help + u'\n' + HelpParagraph(Spoken("Exit status: 0 for the table, 1 for bad input."));
     return help + u'\n' +
-           Spoken("Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
-                  "a row for each combination, the last range on the command line varying fastest;\n"
-                  "a table holds at most %1 rows.\n"
-                  "Exit status: 0 for an answer, 1 for bad input, 2 for a prompt (a missing or\n"
-                  "inconsistent choice). A single question prints its prompt to standard error; a\n"
-                  "table gives it in the row it belongs to.")
-               .arg(MaxTableRows) +
-           u'\n';
+           HelpParagraph(Spoken("Any number may be a range a..b, such as 1..20. The answer is then a table with\n"
+                                "a row for each combination, the last range on the command line varying fastest;\n"
+                                "a table holds at most %1 rows.\n"
+                                "Exit status: 0 for an answer, 1 for bad input, 2 for a prompt (a missing or\n"
+                                "inconsistent choice). A single question prints its prompt to standard error; a\n"
+                                "table gives it in the row it belongs to.")
+                             .arg(MaxTableRows));
 }

@@ -74,6 +74,7 @@ private:
     QCommandLineOption FormatOption;
     QCommandLineOption ExplainOption;
     QCommandLineOption HelpOption;
+    QList<QCommandLineOption> Options; // every option, as the help lists them
     QCommandLineParser Parser;
     QString Fault;
     std::vector<Axis> Axes;

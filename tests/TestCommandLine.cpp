@@ -7,13 +7,39 @@
 #include "rules/GameNames.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <clocale>
+#include <cwchar>
 
 namespace {
 
 QString Utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The columns a terminal gives the line, as the C library's wcwidth counts them: two for a Chinese character.
+int Columns(const QString &line)
+{
+    int columns = 0;
+    for (const wchar_t character : line.toStdWString())
+        columns += std::max(0, wcwidth(character));
+    return columns;
+}
+
+// The program's output for the arguments, in no language of the environment's.
+QString Output(const QStringList &arguments)
+{
+    QProcess program;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        variables.remove(QString::fromLatin1(variable));
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(CALC_PROGRAM), arguments);
+    program.waitForFinished();
+    return QString::fromUtf8(program.readAllStandardOutput());
 }
 
 } // namespace
@@ -33,6 +59,8 @@ private slots:
     void Faults();
     void Languages_data();
     void Languages();
+    void HelpWithinTheTerminal_data();
+    void HelpWithinTheTerminal();
 
 private:
     void RunRow();
@@ -680,6 +708,48 @@ void TestCommandLine::Languages()
     Run(arguments, QStringList{"DISPLAY", "WAYLAND_DISPLAY"} + environment, exitStatus, output, errors);
 }
 
+void TestCommandLine::HelpWithinTheTerminal_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("command"); // empty for the program's own help
+    for (const std::string_view code : LanguageCodes) {
+        for (const QString command : {"", "spell", "skill", "damage", "battle", "creatures"}) {
+            const QString language = Utf8(code);
+            QTest::addRow("%s %s", qPrintable(language), qPrintable(command.isEmpty() ? "--help" : command))
+                << language << (command.isEmpty() ? QStringList{} : QStringList{command});
+        }
+    }
+}
+
+// Every help, in every language, within 80 columns as a terminal counts them, its lines broken neither inside the
+// program's name nor inside an option's; Chinese lists with its own mark, as the window and the page do.
+void TestCommandLine::HelpWithinTheTerminal()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, command);
+    const QString help = Output(QStringList{"--language", language} + command + QStringList{"--help"});
+    QVERIFY(!help.isEmpty());
+    QString joined;
+    for (const QString &line : help.split(u'\n')) {
+        QVERIFY2(Columns(line) <= 80, qPrintable(QStringLiteral("%1 columns: %2").arg(Columns(line)).arg(line)));
+        joined += line.trimmed();
+    }
+    // Whole words in Latin letters: a line broken inside one would join into a word the lines do not hold.
+    const QString english = Output(command + QStringList{"--help"});
+    QStringList words{QStringLiteral("korvath-calculator")};
+    for (const QRegularExpressionMatch &option :
+         QRegularExpression(QStringLiteral("--[a-z][a-z-]*")).globalMatch(english))
+        words << option.captured();
+    words.removeDuplicates();
+    for (const QString &word : words)
+        QVERIFY2(joined.count(word) == help.count(word), qPrintable(word + " is broken across two lines"));
+    if (language == u"zh") {
+        QString listed = help;
+        listed.remove(QStringLiteral("-h, --help")).remove(QStringLiteral("-v, --version"));
+        QVERIFY2(!listed.contains(QStringLiteral(", ")), "a list joined by Latin commas");
+    }
+}
+
 // A row of arguments, exit status, output and errors, run without a display.
 void TestCommandLine::RunRow()
 {
@@ -713,5 +783,12 @@ void TestCommandLine::Run(const QStringList &arguments, const QStringList &envir
     QCOMPARE(program.exitCode(), exitStatus);
 }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+int main(int argc, char **argv)
+{
+    // wcwidth counts columns in the character set of the locale.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    QCoreApplication application(argc, argv);
+    TestCommandLine test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestCommandLine.moc"
