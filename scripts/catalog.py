@@ -5,8 +5,10 @@
     scripts/catalog.py update           adds each new text to every catalog, untranslated, and drops the texts the
                                         program no longer has
     scripts/catalog.py check            fails, naming each fault, where a catalog misses a text or leaves it
-                                        untranslated, holds one the program no longer has, or translates one with
-                                        other placeholders than the English or without a number the English has
+                                        untranslated, holds one the program no longer has, translates one with
+                                        other placeholders than the English or without a number the English has,
+                                        or against its language's typography (French: a no-break space before
+                                        : ; ? ! and inside « »; Chinese: its own marks, and 、 to list)
     scripts/catalog.py page IN OUT      writes the catalog IN's texts that the web page can show to OUT, without
                                         those only the terminal has, which the page never fetches
 
@@ -214,6 +216,22 @@ def missing_numbers(english, translated):
     return missing
 
 
+# The marks French sets off with a no-break space, and the forms of that space.
+FRENCH_SPACED = re.compile(r'(?<![\u00a0\u202f])[:;?!»]|«(?![\u00a0\u202f])')
+# A Latin mark beside a Chinese character, or a Latin list's comma: Chinese writes "，", "：", "、" and the like.
+CHINESE_WIDE = r'[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]'
+CHINESE_LATIN_MARK = re.compile(rf'{CHINESE_WIDE} ?[,:;?!]|[,:;?!] ?{CHINESE_WIDE}|, ')
+
+
+def typography_fault(language, text):
+    """What in text goes against the typography of language, or None."""
+    if language == 'fr' and (mark := FRENCH_SPACED.search(text)):
+        return f'sets "{mark.group()}" without the no-break space French writes with it'
+    if language == 'zh' and (mark := CHINESE_LATIN_MARK.search(text)):
+        return f'writes "{mark.group()}" with a Latin mark where Chinese writes its own'
+    return None
+
+
 def faults(root=ROOT):
     texts = program_texts(root)
     known = set(texts)
@@ -232,6 +250,8 @@ def faults(root=ROOT):
                 found.append(f'{name}: "{msgid}" is translated with other placeholders: "{msgstr}"')
             elif msgstr and (missing := missing_numbers(msgid, msgstr)):
                 found.append(f'{name}: "{msgid}" is translated without its {", ".join(missing)}: "{msgstr}"')
+            elif msgstr and (fault := typography_fault(path.stem, msgstr)):
+                found.append(f'{name}: "{msgid}" {fault}: "{msgstr}"')
         for text in texts:
             if text not in translated:
                 found.append(f'{name}: misses "{text}"')

@@ -1,7 +1,10 @@
 // Every name the program shows in each language against its edition's own text, kept beside the tables in
-// rules/editions/ under the keys the tables carry; and the older and other editions' names still finding their
-// things.
+// rules/editions/ under the keys the tables carry; the older and other editions' names still finding their things;
+// and the labels speaking the editions' words.
 #include "tests/EditionTexts.h"
+
+#include "language/Catalog.h"
+#include "language/CatalogSources.h"
 
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
@@ -51,6 +54,33 @@ std::map<std::string_view, EditionLine> ReadEdition(std::string_view file)
 Language LanguageAt(std::size_t index)
 {
     return static_cast<Language>(index);
+}
+
+// The game's words for a hero's and a creature's figures, under their keys in every edition, and the labels that
+// name them.
+struct Word
+{
+    std::string_view Key;
+    std::vector<std::string_view> Labels;
+};
+
+const Word Words[] = {
+    {"core.priskill.0", {"Attack:", "Hero's Attack:"}}, {"core.priskill.1", {"Defense:", "Hero's Defense:"}},
+    {"core.priskill.2", {"Enter hero's Spell Power:"}}, {"core.genrltxt.199", {"Min Damage:", "Max Damage:"}},
+    {"core.help.439.hover", {"Hit Points:"}},
+};
+
+// The labels that name a skill or a school: each holds its name as the language's edition prints it.
+const std::pair<std::string_view, std::string_view> NamedLabels[] = {
+    {"Water Magic:", "Water Magic"}, {"Fire Magic:", "Fire Magic"}, {"Air Magic:", "Air Magic"},
+    {"Earth Magic:", "Earth Magic"}, {"Sorcery:", "Sorcery"},       {"Offense:", "Offense"},
+    {"Archery:", "Archery"},         {"Armorer:", "Armorer"},
+};
+
+// Whether the text holds the name, in any case.
+bool Holds(std::string_view text, std::string_view name)
+{
+    return Folded(text).find(Folded(name)) != std::string::npos;
 }
 
 // The English names of a table, which a choice among them is made from.
@@ -109,6 +139,8 @@ TEST(EditionNames, EveryNameShownIsTheEditions)
                 EXPECT_NE(text.Shown, text.Text) << code << ": " << key << " shows the edition's own text";
             }
         }
+        for (const Word &word : Words)
+            used.insert(word.Key);
         for (const auto &[key, text] : edition)
             EXPECT_TRUE(used.contains(key)) << code << ": " << key << " names nothing the program shows";
     }
@@ -143,6 +175,48 @@ TEST(EditionNames, OtherNamesFindTheirThings)
                 for (const std::string_view also : AlsoNames(row, language))
                     ExpectFinds(table, row, language, also);
             }
+        }
+    }
+}
+
+// A label that names a figure holds the edition's word for it, and one that names a skill or a school its name.
+TEST(EditionNames, LabelsSpeakTheEditionsWords)
+{
+    for (std::size_t index = 1; index < LanguageCount; ++index) {
+        const Language language = LanguageAt(index);
+        const std::map<std::string_view, EditionLine> edition = ReadEdition(CodeOf(language));
+        const Catalog texts = Catalog::Read(language, CatalogSource(language));
+        for (const Word &word : Words) {
+            const auto line = edition.find(word.Key);
+            ASSERT_NE(line, edition.end()) << CodeOf(language) << ": " << word.Key;
+            for (const std::string_view label : word.Labels)
+                EXPECT_TRUE(Holds(texts.Find(label), line->second.Text))
+                    << CodeOf(language) << ": " << label << " is " << texts.Find(label) << ", without "
+                    << line->second.Text;
+        }
+        for (const auto &[label, name] : NamedLabels)
+            EXPECT_TRUE(Holds(texts.Find(label), NameIn(language, name)))
+                << CodeOf(language) << ": " << label << " is " << texts.Find(label) << ", without "
+                << NameIn(language, name);
+    }
+}
+
+// Where an edition's name of a skill is its word for a hero's figure (Russian Атака for Offense and for Attack,
+// Защита for Armorer and for Defense), the skill's label says that it is the skill, as the edition does.
+TEST(EditionNames, SkillLabelsToldFromTheFigures)
+{
+    const std::pair<std::string_view, std::string_view> pairs[] = {{"Offense", "core.priskill.0"},
+                                                                   {"Armorer", "core.priskill.1"}};
+    for (std::size_t index = 1; index < LanguageCount; ++index) {
+        const Language language = LanguageAt(index);
+        const std::map<std::string_view, EditionLine> edition = ReadEdition(CodeOf(language));
+        const Catalog texts = Catalog::Read(language, CatalogSource(language));
+        for (const auto &[skill, figure] : pairs) {
+            if (Folded(NameIn(language, skill)) != Folded(edition.at(figure).Text))
+                continue;
+            std::string label(texts.Find(std::string(skill) + ":"));
+            std::erase_if(label, [](char c) { return c == ':' || c == ' '; });
+            EXPECT_NE(Folded(label), Folded(NameIn(language, skill))) << CodeOf(language) << ": " << skill;
         }
     }
 }

@@ -31,6 +31,13 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The text as a multi-line box gives it back, which reads a no-break space (French writes one before a colon) as a
+// plain one.
+QString AsBoxText(QString text)
+{
+    return text.replace(QChar::Nbsp, u' ');
+}
+
 // The digits of a text in the order they stand: what no translation may change.
 QStringList Numbers(const QString &text)
 {
@@ -256,7 +263,7 @@ void TestWindowLanguages::Answers()
         expected += Utf8(Texts.Translate(line.toStdString())) + u'\n';
     expected.chop(1);
     const QString result = ResultText(window, page);
-    QCOMPARE(result, expected);
+    QCOMPARE(result, page == 2 ? AsBoxText(expected) : expected);
     QVERIFY(result != english);
     QCOMPARE(Numbers(result), Numbers(english));
 }
@@ -301,7 +308,7 @@ void TestWindowLanguages::WorkingInTheLanguage()
         QStringList steps;
         for (const std::string &step : working.Steps)
             steps << Utf8(Texts.Translate(step));
-        return steps.join(u'\n');
+        return AsBoxText(steps.join(u'\n'));
     };
     const auto english = [](const Working &working) {
         QStringList steps;
