@@ -21,6 +21,10 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QLayout>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -90,6 +94,54 @@ void CheckTextsWhole(const QWidget &area)
         for (int item = 0; item < list->count(); ++item)
             QVERIFY2(list->width() >= list->fontMetrics().horizontalAdvance(list->itemText(item)) + 20,
                      qPrintable(list->objectName() + ": " + list->itemText(item)));
+    }
+}
+
+// A label that wraps breaks its lines only at a space, between two Chinese characters or after a Chinese mark,
+// never inside a word; its last line holds more than the colon; no line is wider than the label.
+void CheckLabelLines(const QWidget &area)
+{
+    const auto wide = [](QChar character) { return character.unicode() >= 0x2E80; };
+    for (const QLabel *label : area.findChildren<QLabel *>()) {
+        if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        const QString text = label->text();
+        QTextLayout layout(text, label->font());
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            QVERIFY2(line.naturalTextWidth() <= label->contentsRect().width() + 0.5, qPrintable(text));
+            const int start = line.textStart();
+            if (start > 0)
+                QVERIFY2(text[start - 1] == u' ' || (wide(text[start - 1]) && wide(text[start])),
+                         qPrintable(label->objectName() + " breaks inside a word: " + text));
+            lines << text.mid(start, line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        QVERIFY2(std::any_of(lines.back().begin(), lines.back().end(), [](QChar c) { return c.isLetter(); }),
+                 qPrintable(label->objectName() + " leaves its colon alone on a line: " + text));
+    }
+}
+
+// A control keeps its natural height: a layout's, its size hint's; one the form places, a line of its text inside
+// its frame.
+void CheckNaturalHeights(const QWidget &area)
+{
+    for (const QWidget *control : area.findChildren<QWidget *>()) {
+        const bool field = qobject_cast<const QAbstractSpinBox *>(control) != nullptr ||
+                           qobject_cast<const TSpinEdit *>(control) != nullptr ||
+                           qobject_cast<const QComboBox *>(control) != nullptr ||
+                           qobject_cast<const QAbstractButton *>(control) != nullptr;
+        if (!field || !control->isVisible() || control->objectName().startsWith(u"qt_"))
+            continue;
+        const bool laidOut = control->parentWidget() != nullptr && control->parentWidget()->layout() != nullptr &&
+                             control->parentWidget()->layout()->indexOf(const_cast<QWidget *>(control)) >= 0;
+        const int natural = laidOut ? control->sizeHint().height() : control->fontMetrics().height() + 2;
+        QVERIFY2(control->height() >= natural, qPrintable(QStringLiteral("%1 is %2 high, below its %3")
+                                                              .arg(control->objectName())
+                                                              .arg(control->height())
+                                                              .arg(natural)));
     }
 }
 
@@ -189,6 +241,13 @@ void TestWindowLanguages::TextsAreTheLanguages()
             english << text;
     }
     QVERIFY2(english.isEmpty(), qPrintable(english.join(u'|')));
+    // Every label ends with the colon as the language writes it: French with a no-break space before it, Chinese
+    // with its own.
+    const QString colon = Utf8(Texts.Find("%1:")).mid(2);
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->text().endsWith(u':') || label->text().endsWith(u'：'))
+            QVERIFY2(label->text().endsWith(colon), qPrintable(label->objectName() + ": " + label->text()));
+    }
     QCOMPARE(Child<QPushButton>(window, "CalculateSpellBtn")->text(), Utf8(Texts.Find("Calculate")));
     QVERIFY(Child<QPushButton>(window, "CalculateSpellBtn")->text() != "Calculate");
 }
@@ -348,6 +407,8 @@ void TestWindowLanguages::WorkingInTheLanguage()
     QVERIFY(battle.Fits);
 }
 
+// Every page as a player sees it, each of the Battle page's stacks in its turn: every text whole, every label on one
+// line or broken only at a space, no control over another nor squeezed.
 void TestWindowLanguages::TextsFitTheirRoom()
 {
     TMainWindow window;
@@ -356,18 +417,21 @@ void TestWindowLanguages::TextsFitTheirRoom()
     const char *const pages[] = {"SpellTab", "SkillTab", "DamageTab", "BattleTab"};
     for (int page = 0; page < 4; ++page) {
         OpenPage(window, page);
-        CheckNoOverlaps(*Child<QWidget>(window, pages[page]));
-        if (QTest::currentTestFailed())
-            return;
-    }
-    auto *sides = Child<QTabWidget>(window, "BattleSides");
-    for (int side = 0; side < sides->count(); ++side) {
-        sides->setCurrentIndex(side);
-        QApplication::processEvents();
-        CheckNoOverlaps(*sides->currentWidget());
-        CheckTextsWhole(window);
-        if (QTest::currentTestFailed())
-            return;
+        const QWidget &shown = *Child<QWidget>(window, pages[page]);
+        CheckNoOverlaps(shown);
+        auto *sides = page == 3 ? Child<QTabWidget>(window, "BattleSides") : nullptr;
+        for (int side = 0; side < (sides != nullptr ? sides->count() : 1); ++side) {
+            if (sides != nullptr) {
+                sides->setCurrentIndex(side);
+                QApplication::processEvents();
+                CheckNoOverlaps(*sides->currentWidget());
+            }
+            CheckTextsWhole(shown);
+            CheckLabelLines(shown);
+            CheckNaturalHeights(shown);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
     CheckNoOverlaps(*Child<QWidget>(window, "StrikeControls"));
     // The header's help ends above the pages.
