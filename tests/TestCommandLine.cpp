@@ -646,6 +646,25 @@ void TestCommandLine::Languages_data()
                     .arg(creature.MaxDamage)
                     .arg(creature.HitPoints);
     }
+    // Where an edition gives things of two kinds one name, the option tells which is meant: Russian Стрелок is the
+    // Archer and Archery, Лечение the spell Cure and First Aid; German Luftwesen the creature and the spell.
+    QTest::newRow("a name of a creature and a skill, given for a skill")
+        << QStringList{"--language",    "ru",        "skill",    "--skill", "Стрелок",
+                       "--skill-level", "3 ступени", "--format", "csv"}
+        << QStringList{} << 0 << "effect,unit,prompt\n52,%,\n"
+        << "";
+    QTest::newRow("a name of a spell and a skill, given for a skill")
+        << QStringList{"--language",    "ru",        "skill",    "--skill", "лечение",
+                       "--skill-level", "1 ступени", "--format", "csv"}
+        << QStringList{} << 2
+        << "effect,unit,prompt\n,,The effect of First Aid cannot be calculated: the skill has no "
+           "base values.\n"
+        << "";
+    QTest::newRow("a name of a creature and a spell, given for a spell")
+        << QStringList{"--language", "de",      "spell", "--spell",  "Luftwesen", "--air",
+                       "Expert",     "--power", "5",     "--format", "csv"}
+        << QStringList{} << 0 << "effect,unit,prompt\n20,elementals,\n"
+        << "";
     QTest::newRow("a French town: French names, the English heading")
         << QStringList{"creatures", "--language", "fr", "--town", "tour"} << QStringList{} << 0 << frenchTower << "";
     QTest::newRow("an English town in French")

@@ -18,10 +18,18 @@ namespace {
 TEST(LanguageChoice, Codes)
 {
     const std::pair<std::string_view, std::optional<Language>> cases[] = {
-        {"ru", Language::Russian},     {"ru_RU.UTF-8", Language::Russian}, {"de-AT", Language::German},
-        {"PL", Language::Polish},      {"fr_CA@euro", Language::French},   {"zh_CN.GB2312", Language::Chinese},
-        {"zh-Hans", Language::Chinese}, {"en_GB", Language::English},      {"C", std::nullopt},
-        {"POSIX", std::nullopt},       {"", std::nullopt},                 {"uk_UA", std::nullopt},
+        {"ru", Language::Russian},
+        {"ru_RU.UTF-8", Language::Russian},
+        {"de-AT", Language::German},
+        {"PL", Language::Polish},
+        {"fr_CA@euro", Language::French},
+        {"zh_CN.GB2312", Language::Chinese},
+        {"zh-Hans", Language::Chinese},
+        {"en_GB", Language::English},
+        {"C", std::nullopt},
+        {"POSIX", std::nullopt},
+        {"", std::nullopt},
+        {"uk_UA", std::nullopt},
         {"rus", std::nullopt},
     };
     for (const auto &[code, language] : cases)
@@ -196,6 +204,19 @@ TEST(GameNames, NamesInEachLanguage)
     }
     EXPECT_EQ(NameIn(Language::Russian, "Not a name"), "Not a name");
     EXPECT_EQ(EnglishNameOf(Language::Russian, "Не имя"), "");
+}
+
+// The town Inferno and the spell share their English name, which names the spell; the town is asked for as a town.
+TEST(GameNames, TownAndSpellOfOneEnglishName)
+{
+    const auto inferno = [](std::span<const GameName> table) {
+        return *std::find_if(table.begin(), table.end(), [](const GameName &row) { return row.English == "Inferno"; });
+    };
+    for (const Language language : {Language::French, Language::Chinese}) {
+        ASSERT_NE(inferno(SpellNameTable()).In(language), inferno(TownNameTable()).In(language));
+        EXPECT_EQ(NameIn(language, "Inferno"), inferno(SpellNameTable()).In(language)) << CodeOf(language);
+        EXPECT_EQ(TownName(Town::Inferno, language), inferno(TownNameTable()).In(language)) << CodeOf(language);
+    }
 }
 
 // Every name of a table is the name of one thing in its language, but where an edition gives two creatures one
