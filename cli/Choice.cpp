@@ -123,9 +123,14 @@ qsizetype FindChoice(const QString &text, const QStringList &choices)
 NameSearch SearchChoices(const QString &typed, const QStringList &choices)
 {
     const QString text = typed.trimmed();
-    // A name of the game in the language or in English, or another edition's: the English is what the rules take.
-    // A word of the program's is its English, or its translation.
-    qsizetype index = FindChoice(Utf8(EnglishNameOf(SpokenLanguage(), text.toStdString())), choices);
+    // A name of the game in the language or in English, or another edition's, among the choices: where an edition
+    // gives things of two kinds one name, the choices tell which is meant. The English is what the rules take. A
+    // word of the program's is its English, or its translation.
+    std::vector<std::string> english;
+    for (const QString &choice : choices)
+        english.push_back(choice.toStdString());
+    const std::vector<std::string_view> names(english.begin(), english.end());
+    qsizetype index = FindChoice(Utf8(EnglishNameAmong(names, SpokenLanguage(), text.toStdString())), choices);
     if (index < 0)
         index = FindChoice(text, choices);
     if (index < 0)
@@ -194,9 +199,17 @@ QString SuggestChoice(const QString &text, const QStringList &choices, const QSt
     return Spoken("did you mean %1?").arg(JoinChoices(meant));
 }
 
+QString Enumerated(const QStringList &items)
+{
+    QString text = items.value(0);
+    for (qsizetype item = 1; item < items.size(); ++item)
+        text = Spoken("%1, %2").arg(text, items[item]);
+    return text;
+}
+
 QString JoinChoices(const QStringList &choices)
 {
     QStringList texts = choices;
     const QString last = texts.takeLast();
-    return texts.isEmpty() ? last : Spoken("%1 or %2").arg(texts.join(QStringLiteral(", ")), last);
+    return texts.isEmpty() ? last : Spoken("%1 or %2").arg(Enumerated(texts), last);
 }

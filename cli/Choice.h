@@ -48,5 +48,8 @@ QStringList CloseChoices(const QString &text, const QStringList &choices);
 QString SuggestChoice(const QString &text, const QStringList &choices, const QString &otherwise = {},
                       const QStringList &holding = {});
 
+/// The items one after the other as a sentence lists them, in the language installed: "A, B, C" ("A、B、C").
+QString Enumerated(const QStringList &items);
+
 /// The choices as a sentence ends them, in the language installed: "A, B or C".
 QString JoinChoices(const QStringList &choices);

@@ -132,12 +132,14 @@ void CommandReader::Creature(const QString &option, std::string &field)
     const std::vector<const CreatureRow *> named = CreaturesNamed(text.toStdString(), SpokenLanguage());
     if (named.size() > 1) {
         QStringList creatures;
-        for (const CreatureRow *creature : named)
-            creatures << QStringLiteral("%1 (%2)").arg(SpokenName(creature->Name),
-                                                       SpokenName(TownName(creature->Home)));
+        for (const CreatureRow *creature : named) {
+            const std::string_view town = TownName(creature->Home, SpokenLanguage());
+            creatures << QStringLiteral("%1 (%2)").arg(
+                SpokenName(creature->Name), QString::fromUtf8(town.data(), static_cast<qsizetype>(town.size())));
+        }
         const QString last = creatures.takeLast();
         Fault = Spoken("--%1: '%2' names more than one creature: %3 and %4; give the English name.")
-                    .arg(Typed(option), Excerpt(text), creatures.join(QStringLiteral(", ")), last);
+                    .arg(Typed(option), Excerpt(text), Enumerated(creatures), last);
         return;
     }
     // A name whole, or else a part of one name only.

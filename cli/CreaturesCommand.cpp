@@ -31,7 +31,7 @@ int AnswerCreatures(const QStringList &arguments, std::ostream &out, std::ostrea
                     continue;
                 table.append(CreatureName(creature, SpokenLanguage()))
                     .append(",")
-                    .append(NameIn(SpokenLanguage(), TownName(creature.Home)))
+                    .append(TownName(creature.Home, SpokenLanguage()))
                     .append(",");
                 for (const std::string &figure :
                      {LevelText(creature), std::to_string(creature.Attack), std::to_string(creature.Defense),

@@ -288,6 +288,11 @@ std::string_view TownName(Town town)
     return Towns[static_cast<std::size_t>(town)];
 }
 
+std::string_view TownName(Town town, Language language)
+{
+    return TownNameTable()[static_cast<std::size_t>(town)].In(language);
+}
+
 std::vector<std::string_view> TownNames()
 {
     return {Towns.begin(), Towns.end()};

@@ -64,6 +64,9 @@ std::vector<std::string_view> TownNames();
 /// "7" for a basic creature, "7+" for an upgrade.
 std::string LevelText(const CreatureRow &creature);
 
+/// The town's name as the edition in language prints it.
+std::string_view TownName(Town town, Language language);
+
 /// The creature's name as the edition in language prints it.
 std::string_view CreatureName(const CreatureRow &creature, Language language);
 

@@ -67,8 +67,8 @@ template <typename Visit> const GameName *FindName(const Visit &visit)
 
 std::array<std::span<const GameName>, NameTableCount> NameTables()
 {
-    return {CreatureNameTable(), TownNameTable(),       SpellNameTable(),          SchoolNameTable(), OrbNameTable(),
-            SkillNameTable(),    StackSpellNameTable(), BattleArtifactNameTable(), LevelNameTable()};
+    return {CreatureNameTable(),   SpellNameTable(),          SchoolNameTable(), OrbNameTable(), SkillNameTable(),
+            StackSpellNameTable(), BattleArtifactNameTable(), LevelNameTable(),  TownNameTable()};
 }
 
 std::string Folded(std::string_view text)
@@ -102,6 +102,21 @@ std::string_view EnglishNameOf(Language language, std::string_view text)
     if (name == nullptr)
         name = FindName([&](const GameName &row) { return IsAlsoName(row, language, folded); });
     return name == nullptr ? std::string_view{} : name->English;
+}
+
+std::string_view EnglishNameAmong(std::span<const std::string_view> english, Language language, std::string_view text)
+{
+    const std::string folded = Folded(text);
+    const auto among = [&](const auto &names) {
+        const GameName *name = FindName([&](const GameName &row) {
+            return std::find(english.begin(), english.end(), row.English) != english.end() && names(row);
+        });
+        return name == nullptr ? std::string_view{} : name->English;
+    };
+    const std::string_view shown = among([&](const GameName &row) {
+        return FoldedEquals(row.English, folded) || FoldedEquals(row.In(language), folded);
+    });
+    return shown.empty() ? among([&](const GameName &row) { return IsAlsoName(row, language, folded); }) : shown;
 }
 
 std::vector<std::string_view> AlsoNames(const GameName &name, Language language)

@@ -3,10 +3,22 @@
 
 #include "rules/GameNames.h"
 
-// The levels' names in each language, as Russian, Polish, German, French, Chinese, then other editions' names.
+// The levels' names, each row as CreatureNames.h tells.
 inline constexpr GameName LevelNameRows[] = {
-    {"None", {"Нет", "Brak", "Keine", "Aucun", "无"}, {"Нет навыка", "", "Kein", "", "-"}},
-    {"Basic", {"Базовый", "Podstawowy", "Einfach", "Novice", "初级"}, {"Базовая | Начальный", "Pdst. | poziom podstawowy", "einfach", "Basique | Base", "基础"}},
-    {"Advanced", {"Продвинутый", "Zaawansowany", "Verbessert", "Disciple", "中级"}, {"Продвинутая", "Zaawansow. | Zaaw. | poziom zaawansowany", "verbessert", "Avancé | Expérimenté", "进阶"}},
-    {"Expert", {"Эксперт", "Ekspert", "Meisterhaft", "Maître", "高级"}, {"", "Eksp. | Ekspercki | poziom ekspercki | Mistrzowski", "meisterhaft | Experte", "Expert", "专家"}},
+    {"core.genrltxt.523",
+     "None",
+     {"Ничего", "Brak", "Keine", "Aucun", "无"},
+     {"Нет | Нет навыка", "", "Kein", "", "-"}},
+    {"core.skilllev.0",
+     "Basic",
+     {"1 ступени", "Podstawowy", "Einfach", "Novice", "初级"},
+     {"Базовый | Базовая | Начальный", "Pdst. | poziom podstawowy", "", "Basique | Base", "基础"}},
+    {"core.skilllev.1",
+     "Advanced",
+     {"2 ступени", "Zaawansowany", "Verbessert", "Disciple", "中级"},
+     {"Продвинутый | Продвинутая", "Zaawansow. | Zaaw. | poziom zaawansowany", "", "Avancé | Expérimenté", "进阶"}},
+    {"core.skilllev.2",
+     "Expert",
+     {"3 ступени", "Mistrz", "Meisterhaft", "Maître", "高级"},
+     {"Эксперт | Экспертный", "Ekspert | Eksp. | Ekspercki | poziom ekspercki | Mistrzowski", "Experte", "", "专家"}},
 };

@@ -6,8 +6,10 @@
     scripts/catalog.py update           adds each new text to every catalog, untranslated, and drops the texts the
                                         program no longer has
     scripts/catalog.py check            fails, naming each fault, where a catalog misses a text or leaves it
-                                        untranslated, holds one the program no longer has, or translates one with
-                                        other placeholders than the English or without a number the English has
+                                        untranslated, holds one the program no longer has, translates one with
+                                        other placeholders than the English or without a number the English has,
+                                        or against its language's typography (French: a no-break space before
+                                        : ; ? ! and inside « »; Chinese: its own marks, and 、 to list)
     scripts/catalog.py page IN OUT      writes the catalog IN's texts that the web page can show to OUT, without
                                         those only the terminal has, which the page never fetches
 
@@ -265,12 +267,31 @@ def missing_numbers(english, translated):
     return missing
 
 
-def text_faults(english_text, translation):
-    """What is wrong with one translated form: other placeholders than the English, or a number left out."""
+# The marks French sets off with a no-break space, and the forms of that space.
+FRENCH_SPACED = re.compile(r'(?<![\u00a0\u202f])[:;?!»]|«(?![\u00a0\u202f])')
+# A Latin mark beside a Chinese character, or a Latin list's comma: Chinese writes "，", "：", "、" and the like.
+CHINESE_WIDE = r'[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]'
+CHINESE_LATIN_MARK = re.compile(rf'{CHINESE_WIDE} ?[,:;?!]|[,:;?!] ?{CHINESE_WIDE}|, ')
+
+
+def typography_fault(language, text):
+    """What in text goes against the typography of language, or None."""
+    if language == 'fr' and (mark := FRENCH_SPACED.search(text)):
+        return f'sets "{mark.group()}" without the no-break space French writes with it'
+    if language == 'zh' and (mark := CHINESE_LATIN_MARK.search(text)):
+        return f'writes "{mark.group()}" with a Latin mark where Chinese writes its own'
+    return None
+
+
+def text_faults(language, english_text, translation):
+    """What is wrong with one translated form: other placeholders than the English, a number left out, or the
+    language's typography not kept."""
     if sorted(PLACEHOLDER.findall(translation)) != sorted(PLACEHOLDER.findall(english_text)):
         return f'is translated with other placeholders: "{translation}"'
     if missing := missing_numbers(english_text, translation):
         return f'is translated without its {", ".join(missing)}: "{translation}"'
+    if fault := typography_fault(language, translation):
+        return f'{fault}: "{translation}"'
     return None
 
 
@@ -302,7 +323,7 @@ def faults(root=ROOT):
             if entry.plural is not None and len(entry.msgstrs) != forms:
                 found.append(f'{name}: "{msgid}" has {len(entry.msgstrs)} forms, where the catalog has {forms}')
             for form in entry.msgstrs:
-                fault = text_faults(msgid, form) if form else None
+                fault = text_faults(path.stem, msgid, form) if form else None
                 if fault:
                     found.append(f'{name}: "{msgid}" {fault}')
         for text in texts:

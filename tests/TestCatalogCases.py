@@ -69,9 +69,9 @@ def write_tree(root, files):
         path.write_text(textwrap.dedent(text), encoding='utf-8')
 
 
-def faults(catalog_text, sources=SOURCES):
+def faults(catalog_text, sources=SOURCES, language='ru'):
     with tempfile.TemporaryDirectory() as root:
-        write_tree(root, {**sources, 'translations/ru.po': catalog_text})
+        write_tree(root, {**sources, f'translations/{language}.po': catalog_text})
         return catalog.faults(pathlib.Path(root))
 
 
@@ -141,6 +141,29 @@ class CatalogCases(unittest.TestCase):
         wrong = sound.replace('по 0.5, или 0', 'по 0,5')
         self.assertEqual(faults(wrong, sources), ['translations/ru.po: "Beyond 10 hexes, 0.5 each" is translated '
                                                   'without its 0.5: "Дальше 10 клеток, по 0,5"'])
+
+    def test_typography(self):
+        sources = {'ui/Form.ui': '<string>Spell:</string><string>Fire Magic: %1, %2 or %3</string>'}
+        cases = [
+            ('fr', 'Sort\u00a0:', 'Magie du Feu\u00a0: «\u00a0%1\u00a0», %2 ou %3', []),
+            ('fr', 'Sort :', 'Magie du Feu\u00a0: %1, %2 ou %3',
+             ['"Spell:" sets ":" without the no-break space French writes with it: "Sort :"']),
+            ('fr', 'Sort\u202f:', 'Magie du Feu\u00a0: « %1 », %2 ou %3',
+             ['"Fire Magic: %1, %2 or %3" sets "«" without the no-break space French writes with it: '
+              '"Magie du Feu\u00a0: « %1 », %2 ou %3"']),
+            ('zh', '魔法：', '火系魔法：%1、%2或%3', []),
+            ('zh', '魔法:', '火系魔法：%1、%2或%3',
+             ['"Spell:" writes "法:" with a Latin mark where Chinese writes its own: "魔法:"']),
+            ('zh', '魔法：', '火系魔法：%1, %2或%3',
+             ['"Fire Magic: %1, %2 or %3" writes ", " with a Latin mark where Chinese writes its own: '
+              '"火系魔法：%1, %2或%3"']),
+        ]
+        for language, spell, fire, expected in cases:
+            with self.subTest(language=language, spell=spell, fire=fire):
+                text = (f'msgid "Spell:"\nmsgstr "{spell}"\n\n'
+                        f'msgid "Fire Magic: %1, %2 or %3"\nmsgstr "{fire}"\n')
+                self.assertEqual(faults(text, sources, language), [f'translations/{language}.po: {fault}'
+                                                                   for fault in expected])
 
     def test_twice(self):
         text = SOUND + '\n    msgid "Calculate"\n    msgstr "Посчитать"\n'

@@ -8,13 +8,39 @@
 #include "rules/Language.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <clocale>
+#include <cwchar>
 
 namespace {
 
 QString Utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The columns a terminal gives the line, as the C library's wcwidth counts them: two for a Chinese character.
+int Columns(const QString &line)
+{
+    int columns = 0;
+    for (const wchar_t character : line.toStdWString())
+        columns += std::max(0, wcwidth(character));
+    return columns;
+}
+
+// The program's output for the arguments, in no language of the environment's.
+QString Output(const QStringList &arguments)
+{
+    QProcess program;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        variables.remove(QString::fromLatin1(variable));
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(CALC_PROGRAM), arguments);
+    program.waitForFinished();
+    return QString::fromUtf8(program.readAllStandardOutput());
 }
 
 } // namespace
@@ -35,7 +61,8 @@ private slots:
     void Languages_data();
     void Languages();
     void SpellLevelsOnAStack();
-    void HelpFitsEightyColumns();
+    void HelpWithinTheTerminal_data();
+    void HelpWithinTheTerminal();
 
 private:
     static QString Reply(const QStringList &arguments);
@@ -675,7 +702,7 @@ void TestCommandLine::Languages_data()
         if (creature.Home == Town::Tower)
             frenchTower +=
                 QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
-                    .arg(Utf8(CreatureName(creature, Language::French)), Utf8(NameIn(Language::French, "Tower")),
+                    .arg(Utf8(CreatureName(creature, Language::French)), Utf8(TownName(Town::Tower, Language::French)),
                          QString::fromStdString(LevelText(creature)))
                     .arg(creature.Attack)
                     .arg(creature.Defense)
@@ -683,6 +710,25 @@ void TestCommandLine::Languages_data()
                     .arg(creature.MaxDamage)
                     .arg(creature.HitPoints);
     }
+    // Where an edition gives things of two kinds one name, the option tells which is meant: Russian Стрелок is the
+    // Archer and Archery, Лечение the spell Cure and First Aid; German Luftwesen the creature and the spell.
+    QTest::newRow("a name of a creature and a skill, given for a skill")
+        << QStringList{"--language",    "ru",        "skill",    "--skill", "Стрелок",
+                       "--skill-level", "3 ступени", "--format", "csv"}
+        << QStringList{} << 0 << "effect,unit,prompt\n52,%,\n"
+        << "";
+    QTest::newRow("a name of a spell and a skill, given for a skill")
+        << QStringList{"--language",    "ru",        "skill",    "--skill", "лечение",
+                       "--skill-level", "1 ступени", "--format", "csv"}
+        << QStringList{} << 2
+        << "effect,unit,prompt\n,,The effect of First Aid cannot be calculated: the skill has no "
+           "base values.\n"
+        << "";
+    QTest::newRow("a name of a creature and a spell, given for a spell")
+        << QStringList{"--language", "de",      "spell", "--spell",  "Luftwesen", "--air",
+                       "Expert",     "--power", "5",     "--format", "csv"}
+        << QStringList{} << 0 << "effect,unit,prompt\n20,elementals,\n"
+        << "";
     QTest::newRow("a French town: French names, the English heading")
         << QStringList{"creatures", "--language", "fr", "--town", "tour"} << QStringList{} << 0 << frenchTower << "";
     QTest::newRow("an English town in French")
@@ -721,8 +767,8 @@ void TestCommandLine::Languages_data()
         << QStringList{"damage", "--language", "zh", "--attacker", demon} << QStringList{} << 1 << ""
         << "korvath-calculator: " +
                Utf8(chinese.Find("--%1: '%2' names more than one creature: %3 and %4; give the English name."))
-                   .arg("attacker", demon, demon + " (" + Utf8(NameIn(Language::Chinese, "Inferno")) + ")",
-                        demon + " (" + Utf8(NameIn(Language::Chinese, "Neutral")) + ")") +
+                   .arg("attacker", demon, demon + " (" + Utf8(TownName(Town::Inferno, Language::Chinese)) + ")",
+                        demon + " (" + Utf8(TownName(Town::Neutral, Language::Chinese)) + ")") +
                "\n";
     const Catalog german = Catalog::Read(Language::German, CatalogSource(Language::German));
     QStringList archNames;
@@ -780,30 +826,15 @@ void TestCommandLine::SpellLevelsOnAStack()
     }
 }
 
-// Every help, in every language, keeps within a terminal's 80 columns, where a Chinese character takes two; and no
-// line of it begins with a mark that closes what stands before it.
-void TestCommandLine::HelpFitsEightyColumns()
+void TestCommandLine::HelpWithinTheTerminal_data()
 {
-    const auto columns = [](const QString &line) {
-        qsizetype count = 0;
-        for (const char32_t c : line.toUcs4())
-            count += (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF60) ? 2 : 1;
-        return count;
-    };
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("command"); // empty for the program's own help
     for (const std::string_view code : LanguageCodes) {
         for (const QString command : {"", "spell", "skill", "damage", "battle", "creatures"}) {
-            QStringList arguments{"--language", Utf8(code)};
-            if (!command.isEmpty())
-                arguments << command;
-            const QString help = Reply(arguments + QStringList{"--help"});
-            QVERIFY2(help.startsWith("0\n"), qPrintable(help));
-            for (const QString &line : help.split(u'\n')) {
-                const QString where = Utf8(code) + " " + command + ": " + line;
-                QVERIFY2(columns(line) <= 80, qPrintable(where));
-                QVERIFY2(!QStringLiteral("，。；：）,.;:)").contains(line.trimmed().left(1)) ||
-                             line.trimmed().isEmpty(),
-                         qPrintable(where));
-            }
+            const QString language = Utf8(code);
+            QTest::addRow("%s %s", qPrintable(language), qPrintable(command.isEmpty() ? "--help" : command))
+                << language << (command.isEmpty() ? QStringList{} : QStringList{command});
         }
     }
 }
@@ -821,6 +852,38 @@ QString TestCommandLine::Reply(const QStringList &arguments)
         return QStringLiteral("the program did not end by itself");
     return QString::number(program.exitCode()) + u'\n' + QString::fromUtf8(program.readAllStandardOutput()) +
            QString::fromUtf8(program.readAllStandardError());
+}
+
+// Every help, in every language, within 80 columns as a terminal counts them, its lines broken neither inside the
+// program's name nor inside an option's; Chinese lists with its own mark, as the window and the page do.
+void TestCommandLine::HelpWithinTheTerminal()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, command);
+    const QString help = Output(QStringList{"--language", language} + command + QStringList{"--help"});
+    QVERIFY(!help.isEmpty());
+    QString joined;
+    for (const QString &line : help.split(u'\n')) {
+        QVERIFY2(Columns(line) <= 80, qPrintable(QStringLiteral("%1 columns: %2").arg(Columns(line)).arg(line)));
+        joined += line.trimmed();
+        // No line begins with a mark that closes what stands before it.
+        QVERIFY2(line.trimmed().isEmpty() || !QStringLiteral("，。；：）,.;:)").contains(line.trimmed().left(1)),
+                 qPrintable(line));
+    }
+    // Whole words in Latin letters: a line broken inside one would join into a word the lines do not hold.
+    const QString english = Output(command + QStringList{"--help"});
+    QStringList words{QStringLiteral("korvath-calculator")};
+    for (const QRegularExpressionMatch &option :
+         QRegularExpression(QStringLiteral("--[a-z][a-z-]*")).globalMatch(english))
+        words << option.captured();
+    words.removeDuplicates();
+    for (const QString &word : words)
+        QVERIFY2(joined.count(word) == help.count(word), qPrintable(word + " is broken across two lines"));
+    if (language == u"zh") {
+        QString listed = help;
+        listed.remove(QStringLiteral("-h, --help")).remove(QStringLiteral("-v, --version"));
+        QVERIFY2(!listed.contains(QStringLiteral(", ")), "a list joined by Latin commas");
+    }
 }
 
 // A row of arguments, exit status, output and errors, run without a display.
@@ -856,5 +919,12 @@ void TestCommandLine::Run(const QStringList &arguments, const QStringList &envir
     QCOMPARE(program.exitCode(), exitStatus);
 }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+int main(int argc, char **argv)
+{
+    // wcwidth counts columns in the character set of the locale.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    QCoreApplication application(argc, argv);
+    TestCommandLine test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestCommandLine.moc"

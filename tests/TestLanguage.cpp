@@ -280,6 +280,19 @@ TEST(GameNames, NamesInEachLanguage)
     EXPECT_EQ(EnglishNameOf(Language::Russian, "Не имя"), "");
 }
 
+// The town Inferno and the spell share their English name, which names the spell; the town is asked for as a town.
+TEST(GameNames, TownAndSpellOfOneEnglishName)
+{
+    const auto inferno = [](std::span<const GameName> table) {
+        return *std::find_if(table.begin(), table.end(), [](const GameName &row) { return row.English == "Inferno"; });
+    };
+    for (const Language language : {Language::French, Language::Chinese}) {
+        ASSERT_NE(inferno(SpellNameTable()).In(language), inferno(TownNameTable()).In(language));
+        EXPECT_EQ(NameIn(language, "Inferno"), inferno(SpellNameTable()).In(language)) << CodeOf(language);
+        EXPECT_EQ(TownName(Town::Inferno, language), inferno(TownNameTable()).In(language)) << CodeOf(language);
+    }
+}
+
 // Every name of a table is the name of one thing in its language, but where an edition gives two creatures one
 // name; a name that is another edition's finds its creature too.
 TEST(GameNames, CreaturesByTheirNames)
@@ -304,12 +317,12 @@ TEST(GameNames, OtherEditionsNames)
 {
     const GameName &archer = CreatureNameTable()[2];
     ASSERT_EQ(archer.English, "Archer");
-    EXPECT_EQ(AlsoNames(archer, Language::Russian), (std::vector<std::string_view>{"Лучник", "Стрелок"}));
+    EXPECT_EQ(AlsoNames(archer, Language::Russian), (std::vector<std::string_view>{"Арбалетчик", "Лучник"}));
     EXPECT_EQ(AlsoNames(archer, Language::German), (std::vector<std::string_view>{}));
     EXPECT_EQ(AlsoNames(archer, Language::English), (std::vector<std::string_view>{}));
     const GameName &neutral = TownNameTable().back();
     EXPECT_EQ(AlsoNames(neutral, Language::Polish),
-              (std::vector<std::string_view>{"Neutralny", "Jednostki neutralne", "Neutralne miasto"}));
+              (std::vector<std::string_view>{"Neutralne", "Neutralny", "Jednostki neutralne"}));
 }
 
 TEST(GameNames, PartsOfNames)

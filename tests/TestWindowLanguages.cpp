@@ -8,14 +8,23 @@
 #include "language/CatalogTranslator.h"
 #include "language/LanguageChoice.h"
 
+#include "rules/Battle.h"
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
 #include "rules/SkillEffect.h"
 #include "rules/SpellEffect.h"
 
+#include "ui/BattlePage.h"
+#include "ui/CreatureList.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QLayout>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -24,6 +33,13 @@ namespace {
 QString Utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The text as a multi-line box gives it back, which reads a no-break space (French writes one before a colon) as a
+// plain one.
+QString AsBoxText(QString text)
+{
+    return text.replace(QChar::Nbsp, u' ');
 }
 
 // The digits of a text in the order they stand: what no translation may change.
@@ -81,6 +97,54 @@ void CheckTextsWhole(const QWidget &area)
     }
 }
 
+// A label that wraps breaks its lines only at a space, between two Chinese characters or after a Chinese mark,
+// never inside a word; its last line holds more than the colon; no line is wider than the label.
+void CheckLabelLines(const QWidget &area)
+{
+    const auto wide = [](QChar character) { return character.unicode() >= 0x2E80; };
+    for (const QLabel *label : area.findChildren<QLabel *>()) {
+        if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        const QString text = label->text();
+        QTextLayout layout(text, label->font());
+        layout.beginLayout();
+        QStringList lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->contentsRect().width());
+            QVERIFY2(line.naturalTextWidth() <= label->contentsRect().width() + 0.5, qPrintable(text));
+            const int start = line.textStart();
+            if (start > 0)
+                QVERIFY2(text[start - 1] == u' ' || (wide(text[start - 1]) && wide(text[start])),
+                         qPrintable(label->objectName() + " breaks inside a word: " + text));
+            lines << text.mid(start, line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        QVERIFY2(std::any_of(lines.back().begin(), lines.back().end(), [](QChar c) { return c.isLetter(); }),
+                 qPrintable(label->objectName() + " leaves its colon alone on a line: " + text));
+    }
+}
+
+// A control keeps its natural height: a layout's, its size hint's; one the form places, a line of its text inside
+// its frame.
+void CheckNaturalHeights(const QWidget &area)
+{
+    for (const QWidget *control : area.findChildren<QWidget *>()) {
+        const bool field = qobject_cast<const QAbstractSpinBox *>(control) != nullptr ||
+                           qobject_cast<const TSpinEdit *>(control) != nullptr ||
+                           qobject_cast<const QComboBox *>(control) != nullptr ||
+                           qobject_cast<const QAbstractButton *>(control) != nullptr;
+        if (!field || !control->isVisible() || control->objectName().startsWith(u"qt_"))
+            continue;
+        const bool laidOut = control->parentWidget() != nullptr && control->parentWidget()->layout() != nullptr &&
+                             control->parentWidget()->layout()->indexOf(const_cast<QWidget *>(control)) >= 0;
+        const int natural = laidOut ? control->sizeHint().height() : control->fontMetrics().height() + 2;
+        QVERIFY2(control->height() >= natural, qPrintable(QStringLiteral("%1 is %2 high, below its %3")
+                                                              .arg(control->objectName())
+                                                              .arg(control->height())
+                                                              .arg(natural)));
+    }
+}
+
 // No control of a page leaves it or lies over another.
 void CheckNoOverlaps(const QWidget &page)
 {
@@ -100,6 +164,39 @@ void CheckNoOverlaps(const QWidget &page)
     }
 }
 
+// Types the name into the creature list, as a keyboard layout or an input method sends any script's keys (keyClicks
+// takes Latin-1 only), and takes it with Enter.
+void TypeCreature(QComboBox *list, const QString &name)
+{
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    for (const QChar character : name)
+        QTest::sendKeyEvent(QTest::Click, list->lineEdit(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+}
+
+// The working box that the button opens: its text, and whether it fits in it, every line shown across the box's
+// width and the buttons' texts whole.
+struct SeenWorking
+{
+    QString Text;
+    bool Fits = false;
+};
+
+SeenWorking OpenWorking(QPushButton *button)
+{
+    SeenWorking seen;
+    AnswerModal([button] { QTest::mouseClick(button, Qt::LeftButton); },
+                [&seen](QDialog *box) {
+                    seen.Text = box->findChild<QPlainTextEdit *>("WorkingText")->toPlainText();
+                    const auto *text = box->findChild<QPlainTextEdit *>("WorkingText");
+                    seen.Fits = !text->horizontalScrollBar()->isVisible();
+                    for (const QPushButton *each : box->findChildren<QPushButton *>())
+                        seen.Fits = seen.Fits && each->width() >= each->fontMetrics().horizontalAdvance(each->text());
+                },
+                Qt::Key_Escape);
+    return seen;
+}
+
 } // namespace
 
 class TestWindowLanguages : public QObject
@@ -114,6 +211,7 @@ private slots:
     void Answers();
     void PromptInTheLanguage();
     void CreatureFoundByTheNameShown();
+    void WorkingInTheLanguage();
     void TextsFitTheirRoom();
 
 private:
@@ -143,6 +241,13 @@ void TestWindowLanguages::TextsAreTheLanguages()
             english << text;
     }
     QVERIFY2(english.isEmpty(), qPrintable(english.join(u'|')));
+    // Every label ends with the colon as the language writes it: French with a no-break space before it, Chinese
+    // with its own.
+    const QString colon = Utf8(Texts.Find("%1:")).mid(2);
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->text().endsWith(u':') || label->text().endsWith(u'：'))
+            QVERIFY2(label->text().endsWith(colon), qPrintable(label->objectName() + ": " + label->text()));
+    }
     QCOMPARE(Child<QPushButton>(window, "CalculateSpellBtn")->text(), Utf8(Texts.Find("Calculate")));
     QVERIFY(Child<QPushButton>(window, "CalculateSpellBtn")->text() != "Calculate");
 }
@@ -169,12 +274,13 @@ void TestWindowLanguages::Answers_data()
 
     QTest::newRow("Fireball, Expert Fire, its orb, spell power 5")
         << 0 << QStringList{"Fire=Expert", "FireOrb=checked", "HeroSP=5", "Spell=Fireball"} << "165 HP";
-    QTest::newRow("Summon Water Elemental") << 0 << QStringList{"Water=Advanced", "HeroSP=10", "Spell=Summon Water Elemental"}
-                                            << "30 elementals";
+    QTest::newRow("Summon Water Elemental")
+        << 0 << QStringList{"Water=Advanced", "HeroSP=10", "Spell=Summon Water Elemental"} << "30 elementals";
     QTest::newRow("Estates, Expert") << 1 << QStringList{"SkillName=Estates", "SkLevel=Expert"}
                                      << "Your hero will add 525 gold to your treasury every day.";
     QTest::newRow("Offense, Advanced, hero level 5")
-        << 1 << QStringList{"SkillHeroLvl=5", "SkillName=Offense", "SkLevel=Advanced"} << "Overall skill effect is 25%.";
+        << 1 << QStringList{"SkillHeroLvl=5", "SkillName=Offense", "SkLevel=Advanced"}
+        << "Overall skill effect is 25%.";
     QTest::newRow("damage range")
         << 2 << QStringList{"Attack=10", "MinDmg=2", "MaxDmg=4", "Qty=10", "HP=10", "Defense=5"}
         << "Minimum damage: the attacking stack will cause 25 damage, killing 2 enemy creatures;\n"
@@ -216,7 +322,7 @@ void TestWindowLanguages::Answers()
         expected += Utf8(Texts.Translate(line.toStdString())) + u'\n';
     expected.chop(1);
     const QString result = ResultText(window, page);
-    QCOMPARE(result, expected);
+    QCOMPARE(result, page == 2 ? AsBoxText(expected) : expected);
     QVERIFY(result != english);
     QCOMPARE(Numbers(result), Numbers(english));
 }
@@ -253,6 +359,56 @@ void TestWindowLanguages::CreatureFoundByTheNameShown()
     QCOMPARE(Child<TSpinEdit>(window, "Attack")->Value(), archangel->Attack);
 }
 
+// The working box speaks the language as the terminal's --explain does, each step the rules' own translated, and
+// lies on the screen: the Spell Effect page's working, and the Battle page's, the longest.
+void TestWindowLanguages::WorkingInTheLanguage()
+{
+    const auto spoken = [this](const Working &working) {
+        QStringList steps;
+        for (const std::string &step : working.Steps)
+            steps << Utf8(Texts.Translate(step));
+        return AsBoxText(steps.join(u'\n'));
+    };
+    const auto english = [](const Working &working) {
+        QStringList steps;
+        for (const std::string &step : working.Steps)
+            steps << QString::fromStdString(step);
+        return steps.join(u'\n');
+    };
+    TMainWindow window;
+    QVERIFY(Show(window));
+    QVERIFY(Choose(Child<QComboBox>(window, "Fire"), SpokenName("Expert")));
+    QVERIFY(Choose(Child<QComboBox>(window, "Spell"), SpokenName("Fireball")));
+    QTest::mouseClick(Child<QPushButton>(window, "CalculateSpellBtn"), Qt::LeftButton);
+    Working spellWorking;
+    CalculateSpellEffect({.Spell = "Fireball", .Fire = "Expert"}, &spellWorking);
+    const SeenWorking spell = OpenWorking(Child<QPushButton>(window, "SpellWorkingBtn"));
+    QCOMPARE(spell.Text, spoken(spellWorking));
+    QVERIFY(spell.Text != english(spellWorking));
+    QVERIFY(spell.Fits);
+
+    OpenPage(window, 3);
+    auto *page = window.findChild<TBattlePage *>();
+    TypeCreature(Child<QComboBox>(*page, "AttCreature"), Utf8(CreatureName(*FindCreature("Archangel"), Speaks)));
+    auto *sides = Child<QTabWidget>(*page, "BattleSides");
+    sides->setCurrentIndex(1);
+    TypeCreature(Child<QComboBox>(*page, "DefCreature"), Utf8(CreatureName(*FindCreature("Black Dragon"), Speaks)));
+    QVERIFY(Choose(Child<QComboBox>(*page, "DefArmorer"), SpokenName("Basic")));
+    QTest::mouseClick(Child<QPushButton>(*page, "BattleCalculateBtn"), Qt::LeftButton);
+    BattleRequest request;
+    request.AttCreature = "Archangel";
+    request.DefCreature = "Black Dragon";
+    request.DefArmorer = "Basic";
+    Working battleWorking;
+    CalculateBattle(request, &battleWorking);
+    const SeenWorking battle = OpenWorking(Child<QPushButton>(*page, "BattleWorkingBtn"));
+    QCOMPARE(battle.Text, spoken(battleWorking));
+    QVERIFY(battle.Text != english(battleWorking));
+    QVERIFY(battle.Fits);
+}
+
+// Every page as a player sees it, each of the Battle page's stacks in its turn: every text whole, every label on one
+// line or broken only at a space, no control over another nor squeezed.
 void TestWindowLanguages::TextsFitTheirRoom()
 {
     TMainWindow window;
@@ -261,18 +417,21 @@ void TestWindowLanguages::TextsFitTheirRoom()
     const char *const pages[] = {"SpellTab", "SkillTab", "DamageTab", "BattleTab"};
     for (int page = 0; page < 4; ++page) {
         OpenPage(window, page);
-        CheckNoOverlaps(*Child<QWidget>(window, pages[page]));
-        if (QTest::currentTestFailed())
-            return;
-    }
-    auto *sides = Child<QTabWidget>(window, "BattleSides");
-    for (int side = 0; side < sides->count(); ++side) {
-        sides->setCurrentIndex(side);
-        QApplication::processEvents();
-        CheckNoOverlaps(*sides->currentWidget());
-        CheckTextsWhole(window);
-        if (QTest::currentTestFailed())
-            return;
+        const QWidget &shown = *Child<QWidget>(window, pages[page]);
+        CheckNoOverlaps(shown);
+        auto *sides = page == 3 ? Child<QTabWidget>(window, "BattleSides") : nullptr;
+        for (int side = 0; side < (sides != nullptr ? sides->count() : 1); ++side) {
+            if (sides != nullptr) {
+                sides->setCurrentIndex(side);
+                QApplication::processEvents();
+                CheckNoOverlaps(*sides->currentWidget());
+            }
+            CheckTextsWhole(shown);
+            CheckLabelLines(shown);
+            CheckNaturalHeights(shown);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
     CheckNoOverlaps(*Child<QWidget>(window, "StrikeControls"));
     // The header's help ends above the pages.

@@ -66,14 +66,13 @@ QCheckBox *Box(QWidget *parent, const QString &name, const QString &text, const 
 }
 
 // A label and its control in the grid, the control named for a screen reader after the label and its side.
+// A label that wraps takes a second line, at a space, where its row is short of room.
 void Pair(QGridLayout *grid, int row, int column, const QString &text, QWidget *control, const QString &side,
-          int span = 1)
+          int span = 1, bool wraps = false)
 {
     auto *label = new QLabel(text, grid->parentWidget());
     label->setObjectName(control->objectName() + "Label");
-    // Four pairs share a row; a language with longer words than the English the page was laid out for may take a
-    // second line where the row is short of room.
-    label->setWordWrap(SpokenLanguage() != Language::English);
+    label->setWordWrap(wraps);
     label->setBuddy(control);
     QString name = text;
     name.remove(u'&');
@@ -100,12 +99,18 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     auto *sides = new QTabWidget(this);
     sides->setObjectName("BattleSides");
     sides->setAccessibleName(Spoken("Stacks"));
-    // Four pairs to a row, or three where a language's longer words leave four no room on the page.
-    for (const int pairsPerRow : {4, 3}) {
+    // Four pairs to a row, each label on one line, as the English is laid out; or else three; only where neither
+    // leaves room on the page does a label take a second line, with four to a row if that is room enough.
+    constexpr struct
+    {
+        int PairsPerRow;
+        bool Wraps;
+    } layouts[] = {{4, false}, {3, false}, {4, true}, {3, true}};
+    for (const auto &[pairsPerRow, wraps] : layouts) {
         while (sides->count() > 0)
             delete sides->widget(0);
-        sides->addTab(StackPage(Att, "Att", Spoken("Your stack"), pairsPerRow), Spoken("Your stack"));
-        sides->addTab(StackPage(Def, "Def", Spoken("Enemy stack"), pairsPerRow), Spoken("Enemy stack"));
+        sides->addTab(StackPage(Att, "Att", Spoken("Your stack"), pairsPerRow, wraps), Spoken("Your stack"));
+        sides->addTab(StackPage(Def, "Def", Spoken("Enemy stack"), pairsPerRow, wraps), Spoken("Enemy stack"));
         if (parent == nullptr || sides->minimumSizeHint().width() <= parent->width() - 12)
             break;
     }
@@ -133,6 +138,10 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     answer->addWidget(BattleResults, 0, 1, 2, 1);
     answer->addWidget(BattleWorkingBtn, 1, 0, Qt::AlignBottom);
     answer->setColumnStretch(1, 1);
+    // The result box needs no more height than its two buttons: where the stacks' controls are short of room, it
+    // gives up height before they do, and scrolls.
+    BattleResults->setMinimumHeight(BattleCalculateBtn->sizeHint().height() + BattleWorkingBtn->sizeHint().height() +
+                                    answer->verticalSpacing());
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(6, 4, 6, 6);
@@ -146,14 +155,15 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     StrikeSelect();
 }
 
-QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QString &side, int pairsPerRow)
+QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QString &side, int pairsPerRow, bool wraps)
 {
     auto *page = new QWidget;
     page->setObjectName(prefix + "Stack");
     auto *grid = new QGridLayout(page);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
+    // Three to a row take more rows, which stand closer.
+    grid->setVerticalSpacing(pairsPerRow < 4 ? 2 : 3);
     // Row by row, as the focus goes through them: each label and its control, or a check box alone, in the next
     // slot of the row; the creature's list takes two.
     int row = 0, slot = 0;
@@ -165,10 +175,14 @@ QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QStri
         if (text.isEmpty())
             grid->addWidget(control, row, 2 * slot, 1, 2 * taken);
         else
-            Pair(grid, row, 2 * slot, text, control, side, 2 * taken - 1);
+            Pair(grid, row, 2 * slot, text, control, side, 2 * taken - 1, wraps);
         slot += taken;
     };
+    // Four to a row, each group (the creature, the hero, the skills, the spells) starts a row of its own; three to
+    // a row, the groups follow on, since the holes they would leave cost the page rows it has no room for.
     const auto nextRow = [&] {
+        if (pairsPerRow < 4)
+            return;
         row += slot > 0 ? 1 : 0;
         slot = 0;
     };
@@ -214,7 +228,7 @@ QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QStri
     for (std::size_t i = 0; i < spells.size(); ++i) {
         const QString name = Texts({spells[i]}).front();
         stack.Spells[i] = List(page, prefix + QString(name).remove(u' '), spellLevels);
-        place(SpokenName(spells[i]) + u':', stack.Spells[i]);
+        place(Spoken("%1:").arg(SpokenName(spells[i])), stack.Spells[i]);
     }
     if (prefix == "Def") {
         DefPetrified = Box(page, "DefPetrified", Spoken("Petrified"), side + ": " + Spoken("petrified"));

@@ -41,7 +41,7 @@ private:
         QComboBox *Spells[11];
     };
 
-    QWidget *StackPage(Stack &stack, const QString &prefix, const QString &side, int pairsPerRow);
+    QWidget *StackPage(Stack &stack, const QString &prefix, const QString &side, int pairsPerRow, bool wraps);
     QWidget *StrikeControls();
     void StrikeSelect();
     void BattleCalculateBtnClick();

@@ -106,7 +106,8 @@ void TCreatureList::Fill()
     // The towns as headings that cannot be chosen, each followed by its creatures.
     std::optional<Town> town;
     for (const CreatureRow &creature : Creatures()) {
-        const QString home = SpokenName(TownName(creature.Home));
+        const std::string_view homeName = TownName(creature.Home, SpokenLanguage());
+        const QString home = QString::fromUtf8(homeName.data(), static_cast<qsizetype>(homeName.size()));
         if (creature.Home != town) {
             town = creature.Home;
             auto *item = new QStandardItem(home);
@@ -179,7 +180,8 @@ void TCreatureList::ChooseTyped(bool firstOffered)
     Fill();
     const CreatureRow *typed = FindCreature(currentText().toStdString(), SpokenLanguage());
     if (typed == nullptr && firstOffered && !currentText().isEmpty()) {
-        const std::vector<const CreatureRow *> offered = CreaturesMatching(currentText().toStdString(), SpokenLanguage());
+        const std::vector<const CreatureRow *> offered =
+            CreaturesMatching(currentText().toStdString(), SpokenLanguage());
         if (!offered.empty())
             typed = offered.front();
     }

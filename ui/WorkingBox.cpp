@@ -14,10 +14,15 @@
 
 void ShowWorking(QWidget *parent, const QStringList &steps)
 {
+    // Translated when shown, as the terminal's --explain translates them: a result whose working is never asked for
+    // costs nothing of it.
+    QStringList spoken;
+    for (const QString &step : steps)
+        spoken << Spoken(step.toStdString());
     QDialog box(parent);
     box.setObjectName("WorkingBox");
     box.setWindowTitle(Spoken("Working"));
-    auto *text = new QPlainTextEdit(steps.join(u'\n'), &box);
+    auto *text = new QPlainTextEdit(spoken.join(u'\n'), &box);
     text->setObjectName("WorkingText");
     text->setAccessibleName(Spoken("Working"));
     text->setReadOnly(true);
@@ -32,7 +37,7 @@ void ShowWorking(QWidget *parent, const QStringList &steps)
     QPushButton *copy = buttons->addButton(Spoken("Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName("WorkingCopy");
     QObject::connect(copy, &QPushButton::clicked, &box,
-                     [&steps] { QApplication::clipboard()->setText(steps.join(u'\n') + u'\n'); });
+                     [&spoken] { QApplication::clipboard()->setText(spoken.join(u'\n') + u'\n'); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(&box);

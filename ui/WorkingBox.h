@@ -5,6 +5,6 @@
 
 class QWidget;
 
-/// Shows the steps, a line each, in a modal box with "Copy", which puts them all on the clipboard, and "Close",
-/// which Escape also presses; returns when it is closed.
+/// Shows the steps, as the rules write them, a line each in the language spoken, in a modal box with "Copy", which
+/// puts them all on the clipboard, and "Close", which Escape also presses; returns when it is closed.
 void ShowWorking(QWidget *parent, const QStringList &steps);

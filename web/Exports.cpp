@@ -316,7 +316,7 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
     const Language language = Texts.Speaks();
     std::u16string text;
     for (const CreatureRow *creature : CreaturesMatching(Utf8(Input), language)) {
-        text += (text.empty() ? u"" : u"\n") + Widen(NameIn(language, TownName(creature->Home))) + u'\t' +
+        text += (text.empty() ? u"" : u"\n") + Widen(TownName(creature->Home, language)) + u'\t' +
                 Widen(CreatureName(*creature, language));
     }
     return Answer(std::move(text));

@@ -34,8 +34,8 @@ constinit auto BattleArtifacts = EnglishOf(BattleArtifactNameRows);
 constinit auto Levels = EnglishOf(LevelNameRows);
 
 // In the order of NameTables(), the file's.
-const std::array<std::span<GameName>, NameTableCount> Tables = {Creatures, Towns,       Spells,          Schools, Orbs,
-                                                                Skills,    StackSpells, BattleArtifacts, Levels};
+const std::array<std::span<GameName>, NameTableCount> Tables = {Creatures,   Spells,          Schools, Orbs, Skills,
+                                                                StackSpells, BattleArtifacts, Levels,  Towns};
 
 // The file read last, which the tables' names point into.
 std::string Read;
@@ -44,7 +44,7 @@ void KeepEnglishOnly()
 {
     for (const std::span<GameName> table : Tables)
         for (GameName &name : table)
-            name = GameName{name.English, {}};
+            name = GameName{.English = name.English};
 }
 
 } // namespace

@@ -32,7 +32,10 @@ function speakElement(element, { text, attributes }) {
   if (element.dataset.text !== undefined) {
     element.textContent = Text(text);
   } else if (element.dataset.name !== undefined) {
-    element.textContent = text.replace(element.dataset.name, Text(element.dataset.name));
+    // A label that is the name and a colon takes the colon as the language writes it (French "Bénédiction :").
+    const name = Text(element.dataset.name);
+    element.textContent = text === `${element.dataset.name}:` ? Text('%1:').replace('%1', name)
+      : text.replace(element.dataset.name, name);
   }
   for (const [name, value] of attributes) {
     element.setAttribute(name, Text(value));

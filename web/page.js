@@ -174,8 +174,12 @@ async function openAddress() {
   const page = pages.find((candidate) => panelId(candidate) === address.get('tab'));
   if (page !== undefined) {
     selectTab(tablist.querySelector(`[aria-controls="${panelId(page)}"]`));
-    fillFromAddress(page, address);
-    calculatePage(page);
+    // An address that names the page and the language alone opens the page as it is; one with inputs repeats the
+    // calculation, which a page with nothing entered would answer with a prompt.
+    if ([...address.keys()].some((key) => key !== 'tab' && key !== 'lang')) {
+      fillFromAddress(page, address);
+      calculatePage(page);
+    }
   }
 }
 

@@ -29,7 +29,7 @@ const languages = [
   { code: 'ru', name: 'Русский', fireball: 'Огненный шар', archangel: 'Архангел', typed: 'архан' },
   { code: 'pl', name: 'Polski', fireball: 'Kula ognia', archangel: 'Archanioł', typed: 'archanio' },
   { code: 'de', name: 'Deutsch', fireball: 'Feuerball', archangel: 'Erzengel', typed: 'erzeng' },
-  { code: 'fr', name: 'Français', fireball: 'Boule de feu', archangel: 'Archange', typed: 'archange' },
+  { code: 'fr', name: 'Français', fireball: 'Boule de Feu', archangel: 'Archange', typed: 'archange' },
   { code: 'zh', name: '中文', fireball: '连珠火球', archangel: '大天使', typed: '大天' },
 ].map((language) => {
   const catalog = language.code === 'en' ? new Map() : readCatalog(language.code);
@@ -108,6 +108,23 @@ for (const language of languages) {
   });
 }
 
+// An address that names a page and a language alone, as a link to the page would, opens that page in the language
+// as it starts: nothing entered, nothing calculated, no prompt.
+test('an address with a page and a language alone opens the page with no prompt', async ({ page }) => {
+  const french = languages.find(({ code }) => code === 'fr');
+  for (const [tab, title, language] of [['BattleTab', 'Battle', french], ['SpellTab', 'Spell Effect', english],
+    ['DamageTab', 'Damage', french]]) {
+    await test.step(`${tab} in ${language.name}`, async () => {
+      await page.goto('about:blank');
+      await open(page, `/#tab=${tab}&lang=${language.code}`);
+      await seesLanguage(page, language);
+      await expect(page.getByRole('tab', { name: language.text(title) })).toHaveAttribute('aria-selected', 'true');
+      await expect(page.getByRole('dialog')).toBeHidden();
+      await expect(page.getByRole('tabpanel').getByRole('status')).toBeEmpty();
+    });
+  }
+});
+
 test('a language the page does not speak, preferred before one it does, gives the one it speaks', async ({
   browser,
 }) => {
@@ -134,7 +151,7 @@ test('the choice of language rewrites the page in place and the address keeps it
   await expect(page.getByRole('status', { name: russian.text('Spell effect result') }))
     .toHaveText(russian.text('%1 HP').replace('%1', '165'));
   await expect(page.getByLabel(russian.text('Enter hero\'s Spell Power:'))).toHaveValue('5');
-  await expect(page.getByRole('checkbox', { name: 'Сфера бушующего огня' })).toBeChecked();
+  await expect(page.getByRole('checkbox', { name: 'Сфера буйного пламени' })).toBeChecked();
   await expect(page.locator('#AttCreature')).toHaveValue(russian.archangel);
   // A link made now opens in the language chosen.
   await page.getByLabel(russian.text('Language:')).selectOption(polish.name);
