@@ -81,7 +81,6 @@ private:
     QCommandLineOption FormatOption;
     QCommandLineOption ExplainOption;
     QCommandLineOption HelpOption;
-    QList<QCommandLineOption> Options; // every option, as the help lists them
     QCommandLineParser Parser;
     QList<QCommandLineOption> Options;
     QString Fault;

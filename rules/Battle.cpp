@@ -335,19 +335,12 @@ struct Course
     std::int64_t SecondKills = 0;
 };
 
-CalcOutcome CreatureStrike(const BattleRequest &request, const BattleSide &attacker, const BattleSide &defender,
-                           Working *working)
+CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
 {
+    const BattleSide &attacker = question.Attacker, &defender = question.Defender;
+    const StrikeSetting &setting = question.Setting;
     const CreatureAbilities &own = attacker.Creature->Abilities;
-    const bool ranged = request.Strike == "Ranged";
-    if (ranged && !own.Shooter)
-        return CalcOutcome::Ask(Phrase("%1 cannot shoot.", {attacker.Creature->Name}));
-    StrikeSetting setting;
-    setting.Way = ranged ? Reach::Ranged : Reach::Melee;
-    setting.Hexes = R::HexesRange.Clamp(request.Hexes);
-    setting.Far = request.Far;
-    setting.Wall = request.Wall;
-    setting.Petrified = request.DefPetrified;
+    const bool ranged = setting.Way == Reach::Ranged;
     // Where your stack's size is not given, the strike is one creature's.
     const int striking = attacker.Qty > 0 ? attacker.Qty : 1;
 
@@ -399,7 +392,7 @@ CalcOutcome CreatureStrike(const BattleRequest &request, const BattleSide &attac
         silence = Phrase("No retaliation: a shot is not answered.", {});
     else if (own.NoRetaliation)
         silence = Phrase("No retaliation: %1 strikes without retaliation.", {attacker.Creature->Name});
-    else if (request.DefPetrified)
+    else if (setting.Petrified)
         silence = Phrase("No retaliation: a petrified stack does not answer.", {});
     else if (destroyed)
         silence = Phrase("No retaliation: the enemy stack is destroyed.", {});
@@ -558,20 +551,10 @@ std::vector<std::string_view> DamageSpellNames()
 
 CalcOutcome CalculateBattle(const BattleRequest &request, Working *working)
 {
-    const BattleSide attacker = ReadBattleSide(request, AttackerFields, true);
-    const BattleSide defender = ReadBattleSide(request, DefenderFields, false);
-    const bool spell = request.Strike == "Spell";
-    if (!spell && attacker.Creature == nullptr)
-        return CalcOutcome::Ask("Please select your creature.");
-    if (defender.Creature == nullptr)
-        return CalcOutcome::Ask("Please select the enemy's creature.");
-    for (const BattleSide *side : {&attacker, &defender}) {
-        if (side->Bless > 0 && side->Curse > 0)
-            return CalcOutcome::Ask("Bless and Curse cannot both be on one stack.");
-    }
-    if (spell)
-        return SpellStrike(request, defender, working);
-    if (attacker.MinDmg > attacker.MaxDmg || defender.MinDmg > defender.MaxDmg)
-        return CalcOutcome::Ask("Minimum damage must be lower than the maximum damage.");
-    return CreatureStrike(request, attacker, defender, working);
+    const StrikeQuestion question = ReadStrike(request);
+    if (!question.Prompt.empty())
+        return CalcOutcome::Ask(question.Prompt);
+    if (question.Spell)
+        return SpellStrike(request, question.Defender, working);
+    return CreatureStrike(question, working);
 }

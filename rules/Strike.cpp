@@ -381,9 +381,33 @@ std::string_view LevelWord(int rank)
     return Words[rank];
 }
 
-BattleSide ReadBattleSide(const BattleRequest &request, const BattleSideFields &fields, bool yours)
+StrikeQuestion ReadStrike(const BattleRequest &request)
 {
-    return ReadSide(request, fields, yours);
+    StrikeQuestion question;
+    question.Attacker = ReadSide(request, AttackerFields, true);
+    question.Defender = ReadSide(request, DefenderFields, false);
+    question.Spell = request.Strike == "Spell";
+    const BattleSide &attacker = question.Attacker, &defender = question.Defender;
+    if (!question.Spell && attacker.Creature == nullptr)
+        question.Prompt = ProgramText("Please select your creature.");
+    else if (defender.Creature == nullptr)
+        question.Prompt = ProgramText("Please select the enemy's creature.");
+    else if ((attacker.Bless > 0 && attacker.Curse > 0) || (defender.Bless > 0 && defender.Curse > 0))
+        question.Prompt = ProgramText("Bless and Curse cannot both be on one stack.");
+    if (!question.Prompt.empty() || question.Spell)
+        return question;
+    const bool ranged = request.Strike == "Ranged";
+    if (attacker.MinDmg > attacker.MaxDmg || defender.MinDmg > defender.MaxDmg)
+        question.Prompt = ProgramText("Minimum damage must be lower than the maximum damage.");
+    else if (ranged && !attacker.Creature->Abilities.Shooter)
+        question.Prompt = Phrase("%1 cannot shoot.", {attacker.Creature->Name});
+    StrikeSetting &setting = question.Setting;
+    setting.Way = ranged ? Reach::Ranged : Reach::Melee;
+    setting.Hexes = R::HexesRange.Clamp(request.Hexes);
+    setting.Far = request.Far;
+    setting.Wall = request.Wall;
+    setting.Petrified = request.DefPetrified;
+    return question;
 }
 
 Blow PrepareBlow(const BattleSide &striker, const BattleSide &target, const StrikeSetting &setting, Working *working)

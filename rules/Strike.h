@@ -8,6 +8,7 @@
 #include "rules/BattleArithmetic.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 struct CreatureRow;
@@ -51,9 +52,6 @@ struct BattleSide
     int AirShield = 0;
 };
 
-/// The side whose fields those are; yours is the attacking side's.
-BattleSide ReadBattleSide(const BattleRequest &request, const BattleSideFields &fields, bool yours);
-
 enum class Reach { Melee, Ranged };
 
 /// What a strike brings beyond its two stacks.
@@ -66,6 +64,20 @@ struct StrikeSetting
     bool Petrified = false; // the target
     bool DeathBlow = false; // this is the strike that deals the death blow
 };
+
+/// A strike as a request asks for it: its two sides and what it brings, or the prompt for what is missing or cannot
+/// be (no creature, a shot by a creature that cannot shoot, Bless with Curse on a stack, a damage range upside down).
+/// A spell strike has its defender alone.
+struct StrikeQuestion
+{
+    std::string Prompt;
+    bool Spell = false;
+    BattleSide Attacker;
+    BattleSide Defender;
+    StrikeSetting Setting;
+};
+
+StrikeQuestion ReadStrike(const BattleRequest &request);
 
 /// A stack's blow worked out once: the least and greatest damage one of its creatures rolls, and the product of the
 /// strike's multipliers.
