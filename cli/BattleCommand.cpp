@@ -5,6 +5,8 @@
 #include "cli/NumberRange.h"
 #include "language/CatalogTranslator.h"
 #include "rules/Battle.h"
+#include "rules/Fight.h"
+#include "rules/Odds.h"
 #include "rules/Phrase.h"
 #include "rules/Creatures.h"
 
@@ -279,6 +281,15 @@ QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QString
                 &BattleRequest::Hexes),
          QStringLiteral("n")},
         {QStringLiteral("petrified"), Spoken("The target is petrified.")},
+        {QStringLiteral("odds"),
+         Spoken("How likely each number of creatures killed is, for the strike, the retaliation and a second strike.")},
+        {QStringLiteral("needed"),
+         Spoken(
+             "The least attacking stack that destroys the enemy stack, given by --defenders, for certain, and with a "
+             "chance of at least 50 %.")},
+        {QStringLiteral("fight"),
+         Spoken("A fight to the end of both stacks, given by --quantity and --defenders: the chance that each side "
+                "wins, and of each number of creatures left.")},
         {QStringLiteral("spell"),
          Spoken("The attacking hero strikes with a spell in place of a stack: %1.")
              .arg(JoinChoices(SpokenNames(spells))),
@@ -356,6 +367,20 @@ void CheckContradictions(CommandReader &reader, const BattleRequest &request)
                 reader.Exclusive(SideOption(side, first->Name), SideOption(side, second->Name));
         }
     }
+    // The odds, the stack it takes and the fight are three questions, of a stack's strike but for the odds of a
+    // spell's.
+    const QString questions[] = {QStringLiteral("odds"), QStringLiteral("needed"), QStringLiteral("fight")};
+    for (std::size_t first = 0; first < std::size(questions); ++first) {
+        for (std::size_t second = first + 1; second < std::size(questions); ++second)
+            reader.Exclusive(questions[first], questions[second]);
+    }
+    for (const QString &question : {QStringLiteral("needed"), QStringLiteral("fight")})
+        reader.Exclusive(QStringLiteral("spell"), question);
+    reader.Needs(QStringLiteral("needed"), QStringLiteral("defenders"));
+    reader.Exclusive(QStringLiteral("needed"), QStringLiteral("quantity"));
+    reader.Needs(QStringLiteral("fight"), QStringLiteral("defenders"));
+    reader.Needs(QStringLiteral("fight"), QStringLiteral("quantity"));
+    reader.Exclusive(QStringLiteral("fight"), QStringLiteral("petrified"));
     // The rules would answer a shot by a creature that cannot shoot with a prompt; the options alone show it.
     if (const CreatureRow *attacker = FindCreature(request.AttCreature); attacker && !attacker->Abilities.Shooter)
         reader.Refuse(QStringLiteral("ranged"), Spoken("%1 cannot shoot.").arg(SpokenName(request.AttCreature)));
@@ -413,6 +438,45 @@ void ReadSides(CommandReader &reader, const QStringList &levels, const QStringLi
     }
 }
 
+// The odds as CSV: for each section in turn, each number of creatures killed from none to the most, its chance and the
+// chance of at least it, with 12 digits after the point.
+void WriteOdds(const StrikeOdds &odds, std::ostream &csv)
+{
+    csv << "section,kills,probability,at_least\n";
+    const std::pair<const char *, const KillOdds *> sections[] = {
+        {"strike", &odds.Strike}, {"retaliation", &odds.Retaliation}, {"second_strike", &odds.SecondStrike}};
+    std::string row;
+    for (const auto &[name, section] : sections) {
+        for (std::size_t kills = 0; kills < section->Exactly.size(); ++kills) {
+            row.assign(name)
+                .append(",")
+                .append(std::to_string(kills))
+                .append(",")
+                .append(DecimalText(section->Exactly[kills], 12))
+                .append(",")
+                .append(DecimalText(section->AtLeast[kills], 12))
+                .append("\n");
+            csv << row;
+        }
+    }
+}
+
+// The stack it takes as CSV, a number left empty where no stack up to the most does it.
+void WriteNeeded(const StackNeeded &needed, std::ostream &csv)
+{
+    const auto number = [](int qty) { return qty == 0 ? std::string() : std::to_string(qty); };
+    csv << "quantity_certain,quantity_even\n" << number(needed.Certain) << ',' << number(needed.Even) << '\n';
+}
+
+// The fight as CSV: the chances of each outcome, and each side's creatures left on average.
+void WriteFight(const FightOdds &fight, std::ostream &csv)
+{
+    csv << "attacker_wins,defender_wins,undecided,attacker_left_average,defender_left_average\n"
+        << DecimalText(fight.YoursWins, 12) << ',' << DecimalText(fight.EnemyWins, 12) << ','
+        << DecimalText(fight.Undecided, 12) << ',' << DecimalText(Chance::Mixed(fight.YoursLeftAverage, false), 12)
+        << ',' << DecimalText(Chance::Mixed(fight.EnemyLeftAverage, false), 12) << '\n';
+}
+
 // The lines that say the answer needs a stack's size, naming the option that gives it.
 CalcOutcome WithSizeOptions(CalcOutcome outcome)
 {
@@ -452,6 +516,22 @@ int AnswerBattle(const QStringList &arguments, std::ostream &out, std::ostream &
     ReadStrike(reader, spells, spellLevels, request);
     ReadSides(reader, levels, spellLevels, request);
     CheckContradictions(reader, request);
+    if (reader.IsSet(QStringLiteral("odds")))
+        return reader.AnswerOne(
+            QStringLiteral("odds"),
+            [&request](Working *working) { return WithSizeOptions(CalculateOdds(request, working)); },
+            [&request](std::ostream &csv) { WriteOdds(OddsOfStrike(request), csv); }, out, err);
+    if (reader.IsSet(QStringLiteral("needed"))) {
+        // The stack it takes is the one asked for: the quantity is the answer's.
+        request.AttQty = 1;
+        return reader.AnswerOne(
+            QStringLiteral("needed"), [&request](Working *working) { return CalculateNeeded(request, working); },
+            [&request](std::ostream &csv) { WriteNeeded(StackItTakes(request), csv); }, out, err);
+    }
+    if (reader.IsSet(QStringLiteral("fight")))
+        return reader.AnswerOne(
+            QStringLiteral("fight"), [&request](Working *working) { return CalculateFight(request, working); },
+            [&request](std::ostream &csv) { WriteFight(FightToTheEnd(request), csv); }, out, err);
     return reader.Answer([&request](Working *working) { return WithSizeOptions(CalculateBattle(request, working)); },
                          BattleColumns, out, err);
 }

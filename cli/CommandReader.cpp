@@ -247,6 +247,30 @@ int CommandReader::Answer(const Calculation &calculate, const AnswerColumns &col
                         out, err);
 }
 
+int CommandReader::AnswerOne(const QString &question, const Calculation &calculate,
+                             const std::function<void(std::ostream &)> &csv, std::ostream &out, std::ostream &err)
+{
+    std::string format = "text";
+    Choice(FormatOption.names().front(), Formats, format);
+    const bool explain = Parser.isSet(ExplainOption);
+    if (Reading() && !Axes.empty())
+        Fault = Spoken("--%1 answers one question; the range --%2 %3 asks for a table.")
+                    .arg(question, Axes.front().Option, Parser.value(Axes.front().Option));
+    else if (Reading() && explain && format == "csv")
+        Fault = Spoken("--explain writes the working as text; it cannot go with --format csv.");
+    if (const std::optional<int> status = FaultOrHelp(out, err))
+        return *status;
+    if (format == "text")
+        return WriteAnswers({}, AnswerFormat::Text, explain, calculate, {}, out, err);
+    const CalcOutcome outcome = calculate(nullptr);
+    if (outcome.IsPrompt()) {
+        err << Spoken(outcome.Prompt).toStdString() << '\n';
+        return 2;
+    }
+    csv(out);
+    return 0;
+}
+
 int CommandReader::List(const std::function<void(std::ostream &out)> &list, std::ostream &out, std::ostream &err)
 {
     if (const std::optional<int> status = FaultOrHelp(out, err))

@@ -4,6 +4,7 @@
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
 #include "rules/Phrase.h"
+#include "rules/SpellStrike.h"
 #include "rules/Strike.h"
 
 #include <algorithm>
@@ -21,22 +22,6 @@ constexpr std::string_view StackSpells[] = {"Bless",          "Curse",      "Blo
                                             "Weakness",       "Stone Skin", "Prayer",    "Frenzy",
                                             "Disrupting Ray", "Shield",     "Air Shield"};
 static_assert(std::size(StackSpellNameRows) == std::size(StackSpells));
-
-// The damage spells in the Spell Effect page's order, with their levels: a dragon is immune to those of its
-// level and below.
-struct DamageSpell
-{
-    std::string_view Name;
-    int Level;
-};
-
-constexpr DamageSpell DamageSpells[] = {
-    {"Magic Arrow", 1}, {"Ice Bolt", 2},      {"Lightning Bolt", 2}, {"Chain Lightning", 4}, {"Fireball", 3},
-    {"Inferno", 4},     {"Armageddon", 4},    {"Implosion", 5},      {"Destroy Undead", 3},  {"Death Ripple", 2},
-    {"Fire Wall", 2},   {"Meteor Shower", 4}, {"Land Mine", 3},      {"Frost Ring", 3},
-};
-
-constexpr int ProtectionPercent[] = {0, 30, 50, 50};
 
 // The texts of a blow's steps: its one damage, its least, its greatest and its average. A blow by what is left of
 // a stack takes the number of its creatures first.
@@ -239,86 +224,28 @@ std::string DamageOnlyLine(const Range &damage)
                   {N(damage.Least), N(damage.Greatest), N(damage.Average)});
 }
 
-const DamageSpell *FindDamageSpell(std::string_view name)
-{
-    const auto found = std::find_if(std::begin(DamageSpells), std::end(DamageSpells),
-                                    [name](const DamageSpell &spell) { return spell.Name == name; });
-    return found == std::end(DamageSpells) ? nullptr : found;
-}
-
-// The step that says why the target takes nothing from the spell, or nothing when it takes damage.
-std::string Immunity(const CreatureRow &target, const DamageSpell &spell, bool orb)
-{
-    const CreatureAbilities &abilities = target.Abilities;
-    if (spell.Name == "Destroy Undead" && !abilities.Undead)
-        return Phrase("%1: Destroy Undead harms only the undead", {target.Name});
-    if (spell.Name == "Death Ripple" && abilities.Undead)
-        return Phrase("%1: Death Ripple does not harm the undead", {target.Name});
-    // The Orb of Vulnerability lifts the immunities that are magic's, not an element's.
-    if (abilities.SpellImmunity >= spell.Level && !orb) {
-        if (abilities.SpellImmunity >= 5)
-            return Phrase("%1: immune to every spell", {target.Name});
-        return Phrase("%1: immune to spells of level %2 and below",
-                      {target.Name, std::to_string(abilities.SpellImmunity)});
-    }
-    if (SpellDamagePercent(target, spell.Name) == 0 && (abilities.Kind != Element::None || !orb))
-        return Phrase("%1: immune to %2", {target.Name, spell.Name});
-    return {};
-}
-
-// damage × (100 − percent) ÷ 100 in whole numbers: the spell's damage taken by the target's own reductions. The
-// step's text takes what reduces it, the damage, what is left in percent and the reduced damage.
-std::int64_t Reduced(std::int64_t damage, int percent, Working *working, std::string_view text, std::string_view why)
-{
-    const std::int64_t reduced = damage * (100 - percent) / 100;
-    Record(working, [=] {
-        return Phrase(text, {why, std::to_string(damage), std::to_string(100 - percent), std::to_string(reduced)});
-    });
-    return reduced;
-}
-
 CalcOutcome SpellStrike(const BattleRequest &request, const BattleSide &target, Working *working)
 {
-    const DamageSpell *spell = FindDamageSpell(request.Spell);
-    if (spell == nullptr)
-        return CalcOutcome::Ask("Please select the spell.");
-    const CreatureRow &creature = *target.Creature;
-    const std::string immune = Immunity(creature, *spell, request.OrbOfVulnerability);
-    if (!immune.empty()) {
-        Record(working, [&] { return immune; });
-        return CalcOutcome::Answer({Phrase("Immune: %1 takes no damage from %2.", {creature.Name, spell->Name})});
-    }
-    std::int64_t damage = R::SpellDamageRange.Clamp(request.SpellDamage);
-    Record(working, [=] { return Phrase("Spell damage: %1", {std::to_string(damage)}); });
-    const CreatureAbilities &abilities = creature.Abilities;
-    if (abilities.SpellDamageReduction > 0)
-        damage = Reduced(damage, abilities.SpellDamageReduction, working,
-                         ProgramText("Reduction (%1): %2 × %3 % = %4, rounded down"), creature.Name);
-    const int protection = SpellRank(request.DefProtection);
-    if (protection > 0)
-        damage = Reduced(damage, ProtectionPercent[protection], working,
-                         ProgramText("Reduction (%1 Protection): %2 × %3 % = %4, rounded down"), LevelWord(protection));
-    if (SpellDamagePercent(creature, spell->Name) == 200) {
-        Record(working, [=, &creature] {
-            return Phrase("%1 takes double from %2: %3 × 2 = %4",
-                          {creature.Name, spell->Name, std::to_string(damage), std::to_string(damage * 2)});
-        });
-        damage *= 2;
-    }
-    const std::int64_t kills = Killed(damage, target.HP, target.Qty);
+    const SpellHit hit = SpellStrikeDamage(request, target, working);
+    if (!hit.Prompt.empty())
+        return CalcOutcome::Ask(hit.Prompt);
+    if (hit.Immune)
+        return CalcOutcome::AnswerLine(
+            Phrase("Immune: %1 takes no damage from %2.", {target.Creature->Name, hit.Spell}));
+    const std::int64_t kills = Killed(hit.Damage, target.HP, target.Qty);
     Record(working, [=] {
         const std::string hp = std::to_string(target.HP), killed = std::to_string(kills);
         if (target.Qty > 0 && kills == target.Qty)
             return Phrase(ProgramPlural("Kills: %1 ÷ %2 hit point → %3, the whole stack",
                                         "Kills: %1 ÷ %2 hit points → %3, the whole stack"),
-                          target.HP, {std::to_string(damage), hp, killed});
+                          target.HP, {std::to_string(hit.Damage), hp, killed});
         return Phrase(ProgramPlural("Kills: %1 ÷ %2 hit point → %3", "Kills: %1 ÷ %2 hit points → %3"), target.HP,
-                      {std::to_string(damage), hp, killed});
+                      {std::to_string(hit.Damage), hp, killed});
     });
-    std::vector<std::string> lines{Phrase(StrikeLine.One, kills, {WholePart(damage), WholePart(kills)})};
-    if (abilities.MagicResistance > 0 && !request.OrbOfVulnerability)
+    std::vector<std::string> lines{Phrase(StrikeLine.One, kills, {WholePart(hit.Damage), WholePart(kills)})};
+    if (hit.MagicResistance > 0)
         lines.push_back(Phrase("Magic resistance: a %1 % chance that %2 takes no damage.",
-                               {std::to_string(abilities.MagicResistance), creature.Name}));
+                               {std::to_string(hit.MagicResistance), target.Creature->Name}));
     return CalcOutcome::Answer(std::move(lines));
 }
 
@@ -539,14 +466,6 @@ std::vector<std::string_view> StackSpellNames()
 std::vector<std::string_view> StackSpellLevelNames()
 {
     return {ProgramText("Not cast"), "Basic", "Advanced", "Expert"};
-}
-
-std::vector<std::string_view> DamageSpellNames()
-{
-    std::vector<std::string_view> names;
-    for (const DamageSpell &spell : DamageSpells)
-        names.push_back(spell.Name);
-    return names;
 }
 
 CalcOutcome CalculateBattle(const BattleRequest &request, Working *working)

@@ -17,16 +17,6 @@ Wide Gcd(Wide a, Wide b)
     return a;
 }
 
-std::string Digits(Wide value)
-{
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
-    return digits;
-}
-
 // numerator ÷ denominator written out exactly, trailing zeros dropped; the denominator has no prime factor but 2
 // and 5, so the decimal ends.
 std::string Decimal(Wide numerator, Wide denominator)
@@ -42,7 +32,7 @@ std::string Decimal(Wide numerator, Wide denominator)
     for (int i = fives; i < twos; ++i)
         numerator *= 5;
     const int places = std::max(twos, fives);
-    std::string digits = Digits(numerator);
+    std::string digits = WideDigits(numerator);
     if (places == 0)
         return digits;
     if (static_cast<int>(digits.size()) <= places)
@@ -56,6 +46,16 @@ std::string Decimal(Wide numerator, Wide denominator)
 }
 
 } // namespace
+
+std::string WideDigits(WideUnsigned value)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+        value /= 10;
+    } while (value != 0);
+    return digits;
+}
 
 std::string ShareText(Share share)
 {

@@ -20,6 +20,9 @@
 /// An unsigned integer of 128 bits, wide enough for the product of a strike's factors and its base.
 __extension__ typedef unsigned __int128 WideUnsigned;
 
+/// The value in decimal digits.
+std::string WideDigits(WideUnsigned value);
+
 /// A share of the rule in ten-thousandths: 0.025 is 250, 1 is 10000.
 using Share = std::int64_t;
 inline constexpr Share WholeShare = 10000;

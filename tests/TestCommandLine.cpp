@@ -293,6 +293,37 @@ void TestCommandLine::Questions_data()
            "Its kills, and a second strike after it: --quantity gives the number of creatures in your stack, which "
            "they take.\n"
         << "";
+    // The odds, the stack it takes and the fight, as CSV for scripts: worked by hand, 2 Pikemen's nine rolls
+    // against Peasants, and 87 Pikemen for 100 Peasants for certain, 44 for even.
+    QTest::newRow("the odds as csv")
+        << QStringList{"battle",  "--attacker",  "Pikeman", "--quantity", "2",        "--defender",
+                       "Peasant", "--defenders", "100",     "--odds",     "--format", "csv"}
+        << 0
+        << "section,kills,probability,at_least\n"
+           "strike,0,0.000000000000,1.000000000000\nstrike,1,0.000000000000,1.000000000000\n"
+           "strike,2,0.111111111111,1.000000000000\nstrike,3,0.222222222222,0.888888888889\n"
+           "strike,4,0.333333333333,0.666666666667\nstrike,5,0.222222222222,0.333333333333\n"
+           "strike,6,0.111111111111,0.111111111111\n"
+           "retaliation,0,0.000000000000,1.000000000000\nretaliation,1,0.000000000000,1.000000000000\n"
+           "retaliation,2,1.000000000000,1.000000000000\n"
+        << "";
+    QTest::newRow("the stack it takes as csv")
+        << QStringList{"battle",      "--attacker", "Pikeman",  "--defender", "Peasant",
+                       "--defenders", "100",        "--needed", "--format",   "csv"}
+        << 0 << "quantity_certain,quantity_even\n87,44\n"
+        << "";
+    QTest::newRow("the stack it takes needs the enemy's")
+        << QStringList{"battle", "--attacker", "Pikeman", "--defender", "Peasant", "--needed"} << 1 << ""
+        << "korvath-calculator: --needed needs --defenders as well.\n";
+    QTest::newRow("a fight needs both stacks")
+        << QStringList{"battle", "--attacker", "Pikeman", "--defender", "Peasant", "--defenders", "5", "--fight"} << 1
+        << ""
+        << "korvath-calculator: --fight needs --quantity as well.\n";
+    QTest::newRow("the odds of one question")
+        << QStringList{"battle",     "--attacker", "Pikeman",     "--quantity", "1..3",
+                       "--defender", "Peasant",    "--defenders", "5",          "--odds"}
+        << 1 << ""
+        << "korvath-calculator: --odds answers one question; the range --quantity 1..3 asks for a table.\n";
     QTest::newRow("a shot is not answered")
         << QStringList{"battle", "--attacker", "Marksman", "--quantity",  "20", "--ranged",
                        "--far",  "--defender", "Pikeman",  "--defenders", "30"}

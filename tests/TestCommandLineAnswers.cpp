@@ -798,8 +798,9 @@ void TestCommandLineAnswers::StrikesRefuseWhatTheyDoNotTake()
     const QString help = AskInProcess({"battle", "--help"}).Output;
     const QRegularExpression listed(R"(^  --([a-z-]+)(?: <([a-z|]+)>)?)", QRegularExpression::MultilineOption);
     const QStringList spell{"battle", "--spell=Fireball", "--spell-damage=100", "--defender=Dwarf"};
+    // The odds of a spell strike are its own: its damage is certain, but for magic resistance.
     const QStringList taken{"defenders", "defender-hp", "protection", "orb-of-vulnerability",
-                            "format",    "explain",     "language"};
+                            "format",    "explain",     "language",   "odds"};
     const QMap<QString, QString> values{
         {"n", "1"}, {"level", "Basic"}, {"name", "Pikeman"}, {"csv|text", "text"}, {"code", "en"}};
     QStringList refused;

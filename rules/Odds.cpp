@@ -1,0 +1,469 @@
+#include "rules/Odds.h"
+
+#include "rules/Creatures.h"
+#include "rules/Phrase.h"
+#include "rules/SpellStrike.h"
+#include "rules/Strike.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace {
+
+using Wide = WideUnsigned;
+
+constexpr int MostCreatures = 9999;
+
+// The number of the equally likely rolls of rolling creatures, each least to greatest, that reach each sum from
+// rolling × least up: one creature's uniform roll convolved rolling times, each time by a window sliding over the sums.
+std::vector<Wide> RollCounts(int rolling, int least, int greatest)
+{
+    const auto width = static_cast<std::size_t>(greatest - least + 1);
+    std::vector<Wide> counts{1}, next;
+    for (int creature = 0; creature < rolling; ++creature) {
+        next.assign(counts.size() + width - 1, 0);
+        Wide window = 0;
+        for (std::size_t sum = 0; sum < next.size(); ++sum) {
+            if (sum < counts.size())
+                window += counts[sum];
+            if (sum >= width)
+                window -= counts[sum - width];
+            next[sum] = window;
+        }
+        counts.swap(next);
+    }
+    return counts;
+}
+
+// Each damage a blow by qty creatures deals, lowest first, with its rolls counted weight times each.
+void AddDamage(const Blow &blow, int qty, Wide weight, std::map<std::int64_t, Wide> &damage)
+{
+    const int rolling = RollingCreatures(qty);
+    const std::vector<Wide> counts = RollCounts(rolling, blow.Least, blow.Greatest);
+    const std::int64_t lowest = std::int64_t{rolling} * blow.Least;
+    for (std::size_t at = 0; at < counts.size(); ++at)
+        damage[blow.Multiplied.Damage(StackBase(lowest + static_cast<std::int64_t>(at), qty))] += counts[at] * weight;
+}
+
+// The chances of each number killed from the counts of rolls that kill each, out of total.
+KillOdds ExactKills(const std::vector<Wide> &counts, Wide total)
+{
+    KillOdds odds;
+    Wide atLeast = total;
+    for (const Wide count : counts) {
+        odds.Exactly.push_back(Chance::Of(count, total));
+        odds.AtLeast.push_back(Chance::Of(atLeast, total));
+        atLeast -= count;
+    }
+    return odds;
+}
+
+// The chances of a mixture, each a binary64 sum of products, none where nothing reached it; a chance is certain where
+// no other number was reached.
+KillOdds MixedKills(const std::vector<double> &chances)
+{
+    KillOdds odds;
+    std::size_t reached = 0, first = chances.size();
+    for (std::size_t kills = 0; kills < chances.size(); ++kills) {
+        if (chances[kills] > 0) {
+            ++reached;
+            first = std::min(first, kills);
+        }
+    }
+    double atLeast = 0;
+    std::vector<double> above(chances.size());
+    for (std::size_t kills = chances.size(); kills-- > 0;) {
+        atLeast += chances[kills];
+        above[kills] = atLeast;
+    }
+    for (std::size_t kills = 0; kills < chances.size(); ++kills) {
+        odds.Exactly.push_back(Chance::Mixed(chances[kills], reached == 1 && chances[kills] > 0));
+        odds.AtLeast.push_back(Chance::Mixed(above[kills], kills <= first));
+    }
+    return odds;
+}
+
+// The blows of the Battle page's question, yours and the enemy's answer, each with a Death Blow where the creature has
+// one, and their damage worked out once for each number of creatures.
+class Strikes
+{
+public:
+    Strikes(const StrikeQuestion &question, Working *working)
+        : Question(question), Attacker(question.Attacker), Defender(question.Defender),
+          Struck(PrepareBlow(Attacker, Defender, question.Setting, working)),
+          Doubled(DeathBlowOf(Attacker, Defender, question.Setting)),
+          // The answer is hand to hand, where the enemy stands.
+          Reply(PrepareBlow(Defender, Attacker, StrikeSetting{}, nullptr)),
+          DoubledReply(DeathBlowOf(Defender, Attacker, StrikeSetting{}))
+    {
+    }
+
+    const DamageCounts &StrikeBy(int qty) { return Cached(Strikes_, qty, Struck, Doubled); }
+    const DamageCounts &AnswerBy(int qty) { return Cached(Answers, qty, Reply, DoubledReply); }
+
+    const StrikeQuestion &Question;
+    const BattleSide &Attacker;
+    const BattleSide &Defender;
+    Blow Struck;
+    std::optional<Blow> Doubled;
+
+private:
+    static std::optional<Blow> DeathBlowOf(const BattleSide &striker, const BattleSide &target, StrikeSetting setting)
+    {
+        if (!striker.Creature->Abilities.DeathBlow)
+            return std::nullopt;
+        setting.DeathBlow = true;
+        return PrepareBlow(striker, target, setting, nullptr);
+    }
+
+    static const DamageCounts &Cached(std::map<int, DamageCounts> &cache, int qty, const Blow &blow,
+                                      const std::optional<Blow> &doubled)
+    {
+        const auto found = cache.find(qty);
+        if (found != cache.end())
+            return found->second;
+        return cache.emplace(qty, BlowDamage(blow, doubled ? &*doubled : nullptr, qty)).first->second;
+    }
+
+    Blow Reply;
+    std::optional<Blow> DoubledReply;
+    std::map<int, DamageCounts> Strikes_, Answers;
+};
+
+// How the roll's distribution is formed, for the working.
+void RecordRoll(Working *working, const Blow &blow, bool deathBlow, int qty)
+{
+    Record(working, [=, &blow] {
+        const int rolling = RollingCreatures(qty);
+        const std::string each = std::to_string(blow.Least), most = std::to_string(blow.Greatest);
+        Wide rolls = 1;
+        for (int creature = 0; creature < rolling; ++creature)
+            rolls *= static_cast<Wide>(blow.Greatest - blow.Least + 1);
+        if (blow.Least == blow.Greatest)
+            return Phrase(
+                ProgramPlural("Roll: %1 creature deals %2, one roll", "Roll: %1 creatures deal %2 each, one roll"),
+                rolling, {std::to_string(rolling), each});
+        if (qty <= 10)
+            return Phrase(ProgramPlural("Roll: %1 creature rolls %2 to %3: %4 rolls, each as likely",
+                                        "Roll: %1 creatures roll %2 to %3 each: %4 rolls, each as likely"),
+                          rolling, {std::to_string(rolling), each, most, WideDigits(rolls)});
+        return Phrase("Roll: 10 of the %1 creatures roll %2 to %3 each: %4 rolls, each as likely; the stack deals "
+                      "their sum × %1 ÷ 10, rounded down",
+                      {std::to_string(qty), each, most, WideDigits(rolls)});
+    });
+    if (deathBlow)
+        Record(working, [] { return Phrase("Death Blow: one strike in five, each roll dealing double", {}); });
+}
+
+// Each number killed with the sums of rolls that kill it, for the working.
+void RecordKills(Working *working, const DamageCounts &damage, int hp, int qty)
+{
+    if (working == nullptr)
+        return;
+    std::size_t at = 0;
+    while (at < damage.Damage.size()) {
+        const std::int64_t kills = Killed(damage.Damage[at], hp, qty);
+        std::size_t end = at;
+        Wide count = 0;
+        while (end < damage.Damage.size() && Killed(damage.Damage[end], hp, qty) == kills)
+            count += damage.Count[end++];
+        const Chance chance = Chance::Of(count, damage.Total);
+        const std::string low = std::to_string(damage.Damage[at]), high = std::to_string(damage.Damage[end - 1]);
+        working->Steps.push_back(
+            low == high
+                ? Phrase("  %1 killed: %2 damage, %3", {std::to_string(kills), low, PercentText(chance)})
+                : Phrase("  %1 killed: %2 to %3 damage, %4", {std::to_string(kills), low, high, PercentText(chance)}));
+        at = end;
+    }
+}
+
+// The kills of each damage, counted by the rolls that deal it.
+std::vector<Wide> KillCounts(const DamageCounts &damage, int hp, int qty)
+{
+    std::vector<Wide> counts;
+    for (std::size_t at = 0; at < damage.Damage.size(); ++at) {
+        const auto kills = static_cast<std::size_t>(Killed(damage.Damage[at], hp, qty));
+        if (counts.size() <= kills)
+            counts.resize(kills + 1, 0);
+        counts[kills] += damage.Count[at];
+    }
+    return counts;
+}
+
+double Share(Wide count, Wide total)
+{
+    return static_cast<double>(count) / static_cast<double>(total);
+}
+
+// The retaliation and the second strike: each first strike's damage, with what is left to answer it, then what is
+// left to strike again.
+void FollowingOdds(Strikes &strikes, const DamageCounts &first, StrikeOdds &odds)
+{
+    const BattleSide &attacker = strikes.Attacker, &defender = strikes.Defender;
+    const CreatureAbilities &own = attacker.Creature->Abilities;
+    const bool ranged = strikes.Question.Setting.Way == Reach::Ranged;
+    bool answers = true;
+    if (ranged)
+        odds.Notes.push_back(Phrase("No retaliation: a shot is not answered.", {}));
+    else if (own.NoRetaliation)
+        odds.Notes.push_back(Phrase("No retaliation: %1 strikes without retaliation.", {attacker.Creature->Name}));
+    else if (strikes.Question.Setting.Petrified)
+        odds.Notes.push_back(Phrase("No retaliation: a petrified stack does not answer.", {}));
+    else
+        answers = !odds.Destroyed.Certain;
+    if (answers && defender.Qty == 0) {
+        odds.Notes.emplace_back(EnemySizeNotGiven);
+        return;
+    }
+    if (answers && attacker.Qty == 0) {
+        odds.Notes.emplace_back(YourSizeNotGiven);
+        return;
+    }
+    const bool twice = own.StrikesTwice && (own.Shooter ? ranged : !ranged);
+    std::vector<double> answered, inAll;
+    for (std::size_t at = 0; at < first.Damage.size(); ++at) {
+        const double chance = Share(first.Count[at], first.Total);
+        const std::int64_t dealt = first.Damage[at];
+        const std::int64_t killed = Killed(dealt, defender.HP, defender.Qty);
+        const bool destroyed = defender.Qty > 0 && killed == defender.Qty;
+        // What the answer kills, each with its chance: none where there is no answer.
+        std::vector<std::pair<std::int64_t, double>> losses{{0, chance}};
+        if (answers && !destroyed) {
+            losses.clear();
+            const DamageCounts &reply = strikes.AnswerBy(static_cast<int>(defender.Qty - killed));
+            for (std::size_t r = 0; r < reply.Damage.size(); ++r) {
+                const double both = chance * Share(reply.Count[r], reply.Total);
+                const std::int64_t lost = Killed(reply.Damage[r], attacker.HP, attacker.Qty);
+                if (!losses.empty() && losses.back().first == lost)
+                    losses.back().second += both;
+                else
+                    losses.emplace_back(lost, both);
+            }
+        }
+        for (const auto &[lost, both] : losses) {
+            if (answers) {
+                if (answered.size() <= static_cast<std::size_t>(lost))
+                    answered.resize(static_cast<std::size_t>(lost) + 1, 0);
+                answered[static_cast<std::size_t>(lost)] += both;
+            }
+            if (!twice)
+                continue;
+            const int left = static_cast<int>((attacker.Qty > 0 ? attacker.Qty : 1) - lost);
+            std::vector<std::pair<std::int64_t, double>> totals; // the kills of both strikes
+            if (destroyed || left <= 0) {
+                totals.emplace_back(killed, both);
+            } else {
+                const DamageCounts &second = strikes.StrikeBy(left);
+                for (std::size_t d = 0; d < second.Damage.size(); ++d)
+                    totals.emplace_back(Killed(dealt + second.Damage[d], defender.HP, defender.Qty),
+                                        both * Share(second.Count[d], second.Total));
+            }
+            for (const auto &[kills, part] : totals) {
+                if (inAll.size() <= static_cast<std::size_t>(kills))
+                    inAll.resize(static_cast<std::size_t>(kills) + 1, 0);
+                inAll[static_cast<std::size_t>(kills)] += part;
+            }
+        }
+    }
+    if (answers)
+        odds.Retaliation = MixedKills(answered);
+    if (twice)
+        odds.SecondStrike = MixedKills(inAll);
+}
+
+StrikeOdds SpellOdds(const BattleRequest &request, const BattleSide &target, Working *working)
+{
+    StrikeOdds odds;
+    const SpellHit hit = SpellStrikeDamage(request, target, working);
+    if (!hit.Prompt.empty()) {
+        odds.Prompt = hit.Prompt;
+        return odds;
+    }
+    // The damage is certain but where magic resistance leaves the target unharmed, a chance in hundreds.
+    const std::int64_t kills = hit.Immune ? 0 : Killed(hit.Damage, target.HP, target.Qty);
+    std::vector<Wide> counts(static_cast<std::size_t>(kills) + 1, 0);
+    counts[static_cast<std::size_t>(kills)] += static_cast<Wide>(100 - hit.MagicResistance);
+    counts[0] += static_cast<Wide>(hit.MagicResistance);
+    odds.Strike = ExactKills(counts, 100);
+    odds.Destroyed = target.Qty > 0 && kills == target.Qty ? odds.Strike.Exactly.back() : Chance::Of(0, 1);
+    if (hit.Immune)
+        odds.Notes.push_back(Phrase("Immune: %1 takes no damage from %2.", {target.Creature->Name, hit.Spell}));
+    return odds;
+}
+
+} // namespace
+
+DamageCounts BlowDamage(const Blow &blow, const Blow *deathBlow, int qty)
+{
+    std::map<std::int64_t, Wide> damage;
+    AddDamage(blow, qty, deathBlow != nullptr ? 4 : 1, damage);
+    if (deathBlow != nullptr)
+        AddDamage(*deathBlow, qty, 1, damage);
+    DamageCounts counts;
+    for (const auto &[dealt, count] : damage) {
+        counts.Damage.push_back(dealt);
+        counts.Count.push_back(count);
+        counts.Total += count;
+    }
+    return counts;
+}
+
+StrikeOdds OddsOfStrike(const BattleRequest &request, Working *working)
+{
+    const StrikeQuestion question = ReadStrike(request);
+    StrikeOdds odds;
+    if (!question.Prompt.empty()) {
+        odds.Prompt = question.Prompt;
+        return odds;
+    }
+    if (question.Spell)
+        return SpellOdds(request, question.Defender, working);
+    Strikes strikes(question, working);
+    const BattleSide &defender = question.Defender;
+    const int striking = question.Attacker.Qty > 0 ? question.Attacker.Qty : 1;
+    RecordRoll(working, strikes.Struck, strikes.Doubled.has_value(), striking);
+    const DamageCounts &first = strikes.StrikeBy(striking);
+    RecordKills(working, first, defender.HP, defender.Qty);
+    const std::vector<Wide> kills = KillCounts(first, defender.HP, defender.Qty);
+    odds.Strike = ExactKills(kills, first.Total);
+    odds.Destroyed = defender.Qty > 0 && kills.size() == static_cast<std::size_t>(defender.Qty) + 1
+                         ? odds.Strike.Exactly.back()
+                         : Chance::Of(0, first.Total);
+    FollowingOdds(strikes, first, odds);
+    return odds;
+}
+
+namespace {
+
+// A section's lines: its title, then each number killed that can be, with its chance and that of at least it.
+void SectionLines(std::string_view title, const KillOdds &odds, std::vector<std::string> &lines)
+{
+    if (odds.Exactly.empty())
+        return;
+    lines.emplace_back(Phrase(title, {}));
+    for (std::size_t kills = 0; kills < odds.Exactly.size(); ++kills) {
+        if (odds.Exactly[kills].None())
+            continue;
+        lines.push_back(Phrase("  %1: %2, at least %1: %3", {std::to_string(kills), PercentText(odds.Exactly[kills]),
+                                                             PercentText(odds.AtLeast[kills])}));
+    }
+}
+
+} // namespace
+
+CalcOutcome CalculateOdds(const BattleRequest &request, Working *working)
+{
+    const StrikeOdds odds = OddsOfStrike(request, working);
+    if (!odds.Prompt.empty())
+        return CalcOutcome::Ask(odds.Prompt);
+    std::vector<std::string> lines;
+    SectionLines(ProgramText("Strike, enemy creatures killed:"), odds.Strike, lines);
+    if (request.DefQty > 0)
+        lines.push_back(Phrase("The strike destroys the enemy stack: %1", {PercentText(odds.Destroyed)}));
+    SectionLines(ProgramText("Retaliation, your creatures killed:"), odds.Retaliation, lines);
+    SectionLines(ProgramText("Second strike, enemy creatures killed by both strikes:"), odds.SecondStrike, lines);
+    lines.insert(lines.end(), odds.Notes.begin(), odds.Notes.end());
+    return CalcOutcome::Answer(std::move(lines));
+}
+
+StackNeeded StackItTakes(const BattleRequest &request, Working *working)
+{
+    StackNeeded needed;
+    const StrikeQuestion question = ReadStrike(request);
+    if (!question.Prompt.empty()) {
+        needed.Prompt = question.Prompt;
+        return needed;
+    }
+    if (question.Spell) {
+        needed.Prompt = ProgramText("A spell strikes alone: no stack of yours deals it.");
+        return needed;
+    }
+    const BattleSide &defender = question.Defender;
+    if (defender.Qty == 0) {
+        needed.Prompt = ProgramText("The stack it takes needs the number of creatures in the enemy stack.");
+        return needed;
+    }
+    Strikes strikes(question, working);
+    const std::int64_t whole = std::int64_t{defender.Qty} * defender.HP;
+    // Both grow with the stack: the least damage, and the share of the rolls that reach the stack's hit points.
+    const auto least = [&](int qty) {
+        return strikes.Struck.Multiplied.Damage(std::int64_t{qty} * strikes.Struck.Least);
+    };
+    const auto reaching = [&](int qty) {
+        const DamageCounts &damage = strikes.StrikeBy(qty);
+        Wide count = 0;
+        for (std::size_t at = 0; at < damage.Damage.size(); ++at) {
+            if (damage.Damage[at] >= whole)
+                count += damage.Count[at];
+        }
+        return Chance::Of(count, damage.Total);
+    };
+    const auto certain = [&](int qty) { return least(qty) >= whole; };
+    const auto even = [&](int qty) {
+        const Chance chance = reaching(qty);
+        return chance.Count * 2 >= chance.Total;
+    };
+    // The least stack for which holds(stack), by halving, or 0 where even the most creatures do not do it.
+    const auto leastFor = [](int most, const auto &holds) {
+        if (most == 0 || !holds(most))
+            return 0;
+        int low = 1, high = most;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (holds(middle))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    };
+    needed.Certain = leastFor(MostCreatures, certain);
+    needed.Even = leastFor(needed.Certain != 0 ? needed.Certain : MostCreatures, even);
+    Record(working, [&] {
+        return Phrase(ProgramPlural("The enemy stack: %1 creature of %2 hit points, %3 in all",
+                                    "The enemy stack: %1 creatures of %2 hit points, %3 in all"),
+                      defender.Qty, {std::to_string(defender.Qty), std::to_string(defender.HP), std::to_string(whole)});
+    });
+    // Each answer and the stack one smaller, which falls short.
+    for (const int qty : {needed.Certain - 1, needed.Certain}) {
+        if (qty >= 1)
+            Record(working, [&, qty] {
+                return Phrase(ProgramPlural("%1 creature deals at least %2", "%1 creatures deal at least %2"), qty,
+                              {std::to_string(qty), std::to_string(least(qty))});
+            });
+    }
+    for (const int qty : {needed.Even - 1, needed.Even}) {
+        if (qty >= 1)
+            Record(working, [&, qty] {
+                return Phrase(
+                    ProgramPlural("%1 creature reaches %2 hit points: %3", "%1 creatures reach %2 hit points: %3"), qty,
+                    {std::to_string(qty), std::to_string(whole), PercentText(reaching(qty))});
+            });
+    }
+    return needed;
+}
+
+CalcOutcome CalculateNeeded(const BattleRequest &request, Working *working)
+{
+    const StackNeeded needed = StackItTakes(request, working);
+    if (!needed.Prompt.empty())
+        return CalcOutcome::Ask(needed.Prompt);
+    std::vector<std::string> lines;
+    if (needed.Certain != 0)
+        lines.push_back(Phrase(ProgramPlural("Destroys the enemy stack for certain: %1 creature.",
+                                             "Destroys the enemy stack for certain: %1 creatures."),
+                               needed.Certain, {std::to_string(needed.Certain)}));
+    else
+        lines.push_back(Phrase("No stack of up to %1 creatures destroys the enemy stack for certain.",
+                               {std::to_string(MostCreatures)}));
+    if (needed.Even != 0)
+        lines.push_back(Phrase(ProgramPlural("Destroys it with a chance of at least 50 %: %1 creature.",
+                                             "Destroys it with a chance of at least 50 %: %1 creatures."),
+                               needed.Even, {std::to_string(needed.Even)}));
+    else
+        lines.push_back(
+            Phrase("No stack of up to %1 creatures destroys the enemy stack with a chance of at least 50 %.",
+                   {std::to_string(MostCreatures)}));
+    return CalcOutcome::Answer(std::move(lines));
+}
