@@ -36,6 +36,12 @@ struct BlowTexts
 
 constexpr BlowTexts StrikeTexts{ProgramText("Strike: %1"), ProgramText("Strike, least: %1"),
                                 ProgramText("Strike, greatest: %1"), ProgramText("Strike, average: %1")};
+constexpr BlowTexts StrikeByTexts{ProgramText("Strike by %1: %2"), ProgramText("Strike by %1, least: %2"),
+                                  ProgramText("Strike by %1, greatest: %2"), ProgramText("Strike by %1, average: %2"),
+                                  true};
+constexpr BlowTexts PreemptiveTexts{
+    ProgramText("Preemptive shot by %1: %2"), ProgramText("Preemptive shot by %1, least: %2"),
+    ProgramText("Preemptive shot by %1, greatest: %2"), ProgramText("Preemptive shot by %1, average: %2"), true};
 constexpr BlowTexts DeathBlowTexts{ProgramText("Death Blow: %1"), ProgramText("Death Blow, least: %1"),
                                    ProgramText("Death Blow, greatest: %1"), ProgramText("Death Blow, average: %1")};
 constexpr BlowTexts RetaliationTexts{ProgramText("Retaliation by %1: %2"), ProgramText("Retaliation by %1, least: %2"),
@@ -183,6 +189,11 @@ constexpr SectionTexts DeathBlowLine{
                   "creature, %6 on average.",
                   "Death Blow (one strike in five): %1 to %2 damage, %3 on average, killing %4 to %5 enemy "
                   "creatures, %6 on average.")};
+constexpr SectionTexts PreemptiveLine{
+    WithoutPlural(ProgramText("Preemptive shot: %1 damage, killing %2 of your creatures.")),
+    WithoutPlural(ProgramText("Preemptive shot: %1 to %2 damage, %3 on average, killing %4 of your creatures.")),
+    WithoutPlural(ProgramText(
+        "Preemptive shot: %1 to %2 damage, %3 on average, killing %4 to %5 of your creatures, %6 on average."))};
 constexpr SectionTexts RetaliationLine{
     WithoutPlural(ProgramText("Retaliation: %1 damage, killing %2 of your creatures.")),
     WithoutPlural(ProgramText("Retaliation: %1 to %2 damage, %3 on average, killing %4 of your creatures.")),
@@ -214,13 +225,16 @@ std::string SectionLine(const Section &section, const SectionTexts &texts)
         {N(damage.Least), N(damage.Greatest), N(damage.Average), N(kills.Least), N(kills.Greatest), N(kills.Average)});
 }
 
-// The retaliation's damage alone, where your stack's size is not given for its kills.
-std::string DamageOnlyLine(const Range &damage)
+// A blow's damage alone, where your stack's size is not given for its kills: the retaliation's, or a preemptive
+// shot's.
+std::string DamageOnlyLine(const Range &damage, bool preemptive)
 {
     using N = WholePart;
     if (damage.Least == damage.Greatest)
-        return Phrase("Retaliation: %1 damage.", {N(damage.Least)});
-    return Phrase("Retaliation: %1 to %2 damage, %3 on average.",
+        return Phrase(preemptive ? ProgramText("Preemptive shot: %1 damage.") : ProgramText("Retaliation: %1 damage."),
+                      {N(damage.Least)});
+    return Phrase(preemptive ? ProgramText("Preemptive shot: %1 to %2 damage, %3 on average.")
+                             : ProgramText("Retaliation: %1 to %2 damage, %3 on average."),
                   {N(damage.Least), N(damage.Greatest), N(damage.Average)});
 }
 
@@ -251,16 +265,99 @@ CalcOutcome SpellStrike(const BattleRequest &request, const BattleSide &target, 
 
 // The three ways a strike, its retaliation and a second strike can go: every roll the attacker's least, as the
 // average takes it, or its greatest. The retaliation's least comes after the greatest strike, which leaves the
-// fewest to answer, and its greatest after the least.
+// fewest to answer, and its greatest after the least; a preemptive shot's greatest leaves the fewest to shoot, and so
+// comes before the least strike.
 struct Course
 {
+    int Striking = 0; // your creatures that strike, those a preemptive shot leaves
     std::int64_t StrikeDamage = 0;
     std::int64_t StrikeKills = 0;
+    bool Answered = false;
     std::int64_t AnswerDamage = 0;
     std::int64_t AnswerKills = 0;
     std::int64_t SecondDamage = 0;
     std::int64_t SecondKills = 0;
 };
+
+// The working's step of the kills of three damages, each of a course.
+std::string KillsStep(const std::array<std::int64_t, 3> &damage, const std::array<std::int64_t, 3> &kills,
+                      const BattleSide &target)
+{
+    const auto number = [](std::int64_t value) { return std::to_string(value); };
+    const std::string least = number(damage[0]), average = number(damage[1]), greatest = number(damage[2]),
+                      hp = number(target.HP), fewest = number(kills[0]), middle = number(kills[1]),
+                      most = number(kills[2]);
+    if (target.Qty == 0)
+        return Phrase(ProgramPlural("Kills: %1, %2 and %3 ÷ %4 hit point → %5, %6 and %7",
+                                    "Kills: %1, %2 and %3 ÷ %4 hit points → %5, %6 and %7"),
+                      target.HP, {least, average, greatest, hp, fewest, middle, most});
+    return Phrase(ProgramPlural("Kills: %1, %2 and %3 ÷ %4 hit point → %5, %6 and %7, at most the %8 there are",
+                                "Kills: %1, %2 and %3 ÷ %4 hit points → %5, %6 and %7, at most the %8 there are"),
+                  target.HP, {least, average, greatest, hp, fewest, middle, most, number(target.Qty)});
+}
+
+// The hit points a stack of qty has left after damage, none below 0.
+std::int64_t HPLeft(int qty, int hp, std::int64_t damage)
+{
+    return std::max<std::int64_t>(0, std::int64_t{qty} * hp - damage);
+}
+
+// Horn of the Abyss's preemptive shot: the enemy's shooters shoot yours first, all of them, and yours shoot with those
+// left. Where a stack's size is not given, the lines that say so, and true: the answer ends there.
+bool PreemptiveShot(const BattleSide &attacker, const BattleSide &defender, const StrikeSetting &setting,
+                    std::array<Course, 3> &courses, std::vector<std::string> &lines, Working *working)
+{
+    if (defender.Qty == 0) {
+        lines.emplace_back(EnemySizeNotGivenFirst);
+        return true;
+    }
+    Record(working, [] { return Phrase("Preemptive shot, by the enemy's creatures, before your shot:", {}); });
+    const Blow shot = PrepareBlow(defender, attacker, setting.ShotBack(), working);
+    StrikesBy shots(shot, working, PreemptiveTexts);
+    const Range damage{shots.Least(defender.Qty), shots.Average(defender.Qty), shots.Greatest(defender.Qty)};
+    if (attacker.Qty == 0) {
+        lines.push_back(DamageOnlyLine(damage, true));
+        lines.emplace_back(YourSizeNotGivenFirst);
+        return true;
+    }
+    const Range lost = Kills(damage, attacker.HP, attacker.Qty);
+    lines.push_back(SectionLine({damage, lost}, PreemptiveLine));
+    courses[0].Striking = static_cast<int>(attacker.Qty - lost.Greatest);
+    courses[1].Striking = static_cast<int>(attacker.Qty - lost.Average);
+    courses[2].Striking = static_cast<int>(attacker.Qty - lost.Least);
+    return false;
+}
+
+// Horn of the Abyss's Accurate Shot: each shooter's chance to kill one more, the kills taken from the top of the
+// stack after the damage's, at most the shooters' number × the chance ÷ 100 rounded up and the creatures left.
+void AccurateShotLine(const BattleSide &attacker, const BattleSide &defender, const StrikeSetting &setting,
+                      const std::array<Course, 3> &courses, std::vector<std::string> &lines, Working *working)
+{
+    if (!attacker.Creature->Abilities.AccurateShot || setting.Way != Reach::Ranged)
+        return;
+    const int chance = AccurateShotChance(attacker, setting);
+    if (chance == 0) {
+        lines.push_back(Phrase("Accurate Shot: none through the wall.", {}));
+        return;
+    }
+    const int most = MostAccurateKills(courses[2].Striking, chance);
+    const std::int64_t left = defender.Qty > 0 ? defender.Qty - courses[0].StrikeKills : most;
+    const std::int64_t extra = std::min<std::int64_t>(most, left);
+    Record(working, [=] {
+        return Phrase("Accurate Shot: %1 × %2 % = %3, rounded up to %4, at most the %5 left after the least strike",
+                      {std::to_string(courses[2].Striking), std::to_string(chance),
+                       ShareText(Share{courses[2].Striking} * chance * 100), std::to_string(most),
+                       std::to_string(left)});
+    });
+    if (extra == 0)
+        lines.push_back(Phrase("Accurate Shot: no enemy creature is left to kill.", {}));
+    else
+        lines.push_back(Phrase(ProgramPlural("Accurate Shot (each creature a %1 % chance): up to %2 more enemy "
+                                             "creature killed.",
+                                             "Accurate Shot (each creature a %1 % chance): up to %2 more enemy "
+                                             "creatures killed."),
+                               extra, {std::to_string(chance), std::to_string(extra)}));
+}
 
 CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
 {
@@ -268,29 +365,35 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
     const StrikeSetting &setting = question.Setting;
     const CreatureAbilities &own = attacker.Creature->Abilities;
     const bool ranged = setting.Way == Reach::Ranged;
+    std::vector<std::string> lines;
+    // A preemptive shot, the strike, a Death Blow, an Accurate Shot, the retaliation or why none, a second strike, and
+    // two notes.
+    lines.reserve(8);
+    std::array<Course, 3> courses; // least, average, greatest
     // Where your stack's size is not given, the strike is one creature's.
-    const int striking = attacker.Qty > 0 ? attacker.Qty : 1;
+    for (Course &course : courses)
+        course.Striking = attacker.Qty > 0 ? attacker.Qty : 1;
+    const bool preempted = ShootsFirst(defender, setting);
+    if (preempted && PreemptiveShot(attacker, defender, setting, courses, lines, working))
+        return CalcOutcome::Answer(std::move(lines));
+    if (courses[2].Striking == 0) {
+        lines.push_back(Phrase("No shot: the preemptive shot destroys your stack.", {}));
+        return CalcOutcome::Answer(std::move(lines));
+    }
 
     const Blow blow = PrepareBlow(attacker, defender, setting, working);
-    std::array<Course, 3> courses; // least, average, greatest
     const Section strike = [&] {
-        StrikesBy strikes(blow, working, StrikeTexts);
-        const Range damage{strikes.Least(striking), strikes.Average(striking), strikes.Greatest(striking)};
+        StrikesBy strikes(blow, working, preempted ? StrikeByTexts : StrikeTexts);
+        const auto by = [&](const Course &course, std::int64_t (StrikesBy::*damage)(int)) {
+            return course.Striking > 0 ? (strikes.*damage)(course.Striking) : 0;
+        };
+        const Range damage{by(courses[0], &StrikesBy::Least), by(courses[1], &StrikesBy::Average),
+                           by(courses[2], &StrikesBy::Greatest)};
         return Section{damage, Kills(damage, defender.HP, defender.Qty)};
     }();
-    Record(working, [=] {
-        const auto number = [](std::int64_t value) { return std::to_string(value); };
-        const std::string least = number(strike.Damage.Least), average = number(strike.Damage.Average),
-                          greatest = number(strike.Damage.Greatest), hp = number(defender.HP),
-                          fewest = number(strike.Kills.Least), middle = number(strike.Kills.Average),
-                          most = number(strike.Kills.Greatest);
-        if (defender.Qty == 0)
-            return Phrase(ProgramPlural("Kills: %1, %2 and %3 ÷ %4 hit point → %5, %6 and %7",
-                                        "Kills: %1, %2 and %3 ÷ %4 hit points → %5, %6 and %7"),
-                          defender.HP, {least, average, greatest, hp, fewest, middle, most});
-        return Phrase(ProgramPlural("Kills: %1, %2 and %3 ÷ %4 hit point → %5, %6 and %7, at most the %8 there are",
-                                    "Kills: %1, %2 and %3 ÷ %4 hit points → %5, %6 and %7, at most the %8 there are"),
-                      defender.HP, {least, average, greatest, hp, fewest, middle, most, number(defender.Qty)});
+    Record(working, [&] {
+        return KillsStep({strike.Damage.Least, strike.Damage.Average, strike.Damage.Greatest},
+                         {strike.Kills.Least, strike.Kills.Average, strike.Kills.Greatest}, defender);
     });
     courses[0].StrikeDamage = strike.Damage.Least;
     courses[1].StrikeDamage = strike.Damage.Average;
@@ -298,8 +401,6 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
     courses[0].StrikeKills = strike.Kills.Least;
     courses[1].StrikeKills = strike.Kills.Average;
     courses[2].StrikeKills = strike.Kills.Greatest;
-    std::vector<std::string> lines;
-    lines.reserve(5); // the strike, a Death Blow, the retaliation or why none, a second strike, a size not given
     lines.push_back(SectionLine(strike, StrikeLine));
 
     if (own.DeathBlow) {
@@ -308,12 +409,19 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
         Record(working, [] { return Phrase("Death Blow, the same strike with double damage:", {}); });
         const Blow doubled = PrepareBlow(attacker, defender, deathBlow, working);
         StrikesBy strikes(doubled, working, DeathBlowTexts);
+        const int striking = courses[1].Striking;
         const Range damage{strikes.Least(striking), strikes.Average(striking), strikes.Greatest(striking)};
         lines.push_back(SectionLine({damage, Kills(damage, defender.HP, defender.Qty)}, DeathBlowLine));
     }
+    AccurateShotLine(attacker, defender, setting, courses, lines, working);
 
     // The target answers a blow hand to hand, with what is left of it, unless it cannot.
     const bool destroyed = defender.Qty > 0 && courses[0].StrikeKills == defender.Qty;
+    // Horn of the Abyss's Fangarms leave a target weak enough unable to answer.
+    const auto hypnotized = [&](const Course &course) {
+        return defender.Qty > 0 &&
+               Hypnotized(attacker, course.Striking, HPLeft(defender.Qty, defender.HP, course.StrikeDamage));
+    };
     std::string silence;
     if (ranged)
         silence = Phrase("No retaliation: a shot is not answered.", {});
@@ -323,31 +431,39 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
         silence = Phrase("No retaliation: a petrified stack does not answer.", {});
     else if (destroyed)
         silence = Phrase("No retaliation: the enemy stack is destroyed.", {});
+    else if (hypnotized(courses[0]))
+        silence = Phrase("No retaliation: hypnotized by %1, the enemy stack does not answer.",
+                         {attacker.Creature->Name});
     const bool answers = silence.empty();
     if (answers && defender.Qty == 0) {
         // What is left of a stack of a size not given is not known.
         lines.emplace_back(EnemySizeNotGiven);
         return CalcOutcome::Answer(std::move(lines));
     }
+    std::string hypnotizeNote;
     if (answers) {
-        // Hand to hand, where it stands: no hexes travelled.
-        const StrikeSetting answer;
+        const StrikeSetting answer = setting.HandToHand();
         Record(working, [] { return Phrase("Retaliation, by the enemy's creatures left:", {}); });
-        // The least answer follows the greatest strike and the greatest the least: with the fewest and the most left.
-        const int fewest = static_cast<int>(defender.Qty - courses[2].StrikeKills);
-        const int most = static_cast<int>(defender.Qty - courses[0].StrikeKills);
-        const int middle = static_cast<int>(defender.Qty - courses[1].StrikeKills);
         const Blow reply = PrepareBlow(defender, attacker, answer, working);
         StrikesBy replies(reply, working, RetaliationTexts);
-        if (fewest > 0)
-            courses[2].AnswerDamage = replies.Least(fewest);
-        if (middle > 0)
-            courses[1].AnswerDamage = replies.Average(middle);
-        courses[0].AnswerDamage = replies.Greatest(most);
+        // The least answer follows the greatest strike and the greatest the least: with the fewest and the most left.
+        const auto answering = [&](Course &course, std::int64_t (StrikesBy::*damage)(int)) {
+            const int left = static_cast<int>(defender.Qty - course.StrikeKills);
+            course.Answered = left > 0 && !hypnotized(course);
+            if (course.Answered)
+                course.AnswerDamage = (replies.*damage)(left);
+        };
+        answering(courses[2], &StrikesBy::Least);
+        answering(courses[1], &StrikesBy::Average);
+        answering(courses[0], &StrikesBy::Greatest);
+        if (!courses[2].Answered && hypnotized(courses[2]))
+            hypnotizeNote = Phrase(
+                "Hypnotize: where your strike leaves the enemy stack %1 hit points or fewer, it does not answer.",
+                {std::to_string(20 + 25 * std::int64_t{courses[2].Striking})});
         const Range damage{courses[2].AnswerDamage, courses[1].AnswerDamage, courses[0].AnswerDamage};
         if (attacker.Qty == 0) {
             // Its kills, and who is left to strike again, need your stack's size.
-            lines.push_back(DamageOnlyLine(damage));
+            lines.push_back(DamageOnlyLine(damage, false));
             lines.emplace_back(YourSizeNotGiven);
             return CalcOutcome::Answer(std::move(lines));
         }
@@ -357,23 +473,35 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
                                     RetaliationLine));
     }
 
-    // A shooter that shoots twice strikes once hand to hand; there is no second strike at a stack the least strike
-    // destroys.
-    const bool twice = own.StrikesTwice && (own.Shooter ? ranged : !ranged) && !destroyed;
-    if (twice) {
+    // A shooter that shoots twice strikes once hand to hand; Horn of the Abyss's Ayssid strikes again where its strike
+    // kills. There is no second strike at a stack the least strike destroys.
+    const bool twice = own.StrikesTwice && (own.Shooter ? ranged : !ranged);
+    const bool ferocious = own.Ferocity && !ranged;
+    const auto strikesAgain = [&](const Course &course) {
+        // None strike again once the enemy is destroyed, nor where the answer of Fangarms hypnotized them.
+        const bool gone = defender.Qty > 0 && course.StrikeKills >= defender.Qty;
+        const bool spellbound =
+            course.Answered && Hypnotized(defender, static_cast<int>(defender.Qty - course.StrikeKills),
+                                          HPLeft(course.Striking, attacker.HP, course.AnswerDamage));
+        const bool killed = twice || course.StrikeKills > 0;
+        return gone || spellbound || !killed ? 0 : static_cast<int>(course.Striking - course.AnswerKills);
+    };
+    std::string ferocityNote;
+    if (ferocious && !twice && !destroyed) {
+        if (courses[2].StrikeKills == 0)
+            ferocityNote = Phrase("Ferocity: no second strike, as the strike kills no enemy creature.", {});
+        else if (courses[0].StrikeKills == 0)
+            ferocityNote = Phrase("Ferocity: a second strike only where the strike kills.", {});
+    }
+    if (!destroyed && (twice || (ferocious && courses[2].StrikeKills > 0))) {
         Record(working, [] { return Phrase("Second strike, by your creatures left, at the enemy's left:", {}); });
         StrikesBy seconds(blow, working, SecondStrikeTexts);
-        const auto left = [&](const Course &course) {
-            // None strike again once the enemy is destroyed, or when none of them are left.
-            const bool gone = defender.Qty > 0 && course.StrikeKills >= defender.Qty;
-            return gone ? 0 : static_cast<int>(striking - course.AnswerKills);
-        };
-        if (left(courses[0]) > 0)
-            courses[0].SecondDamage = seconds.Least(left(courses[0]));
-        if (left(courses[1]) > 0)
-            courses[1].SecondDamage = seconds.Average(left(courses[1]));
-        if (left(courses[2]) > 0)
-            courses[2].SecondDamage = seconds.Greatest(left(courses[2]));
+        if (const int left = strikesAgain(courses[0]); left > 0)
+            courses[0].SecondDamage = seconds.Least(left);
+        if (const int left = strikesAgain(courses[1]); left > 0)
+            courses[1].SecondDamage = seconds.Average(left);
+        if (const int left = strikesAgain(courses[2]); left > 0)
+            courses[2].SecondDamage = seconds.Greatest(left);
         // The kills of both strikes together: the damage already dealt to the top creature counts towards the next
         // kill, and the least course, which leaves the most to kill, still kills the fewest in all.
         for (Course &course : courses)
@@ -404,6 +532,13 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
     }
     if (!answers)
         lines.push_back(silence);
+    for (std::string *note : {&hypnotizeNote, &ferocityNote})
+        if (!note->empty())
+            lines.push_back(std::move(*note));
+    if (std::string note = LuckNote(attacker, defender, setting.Rules); !note.empty())
+        lines.push_back(std::move(note));
+    if (std::string note = LuckNote(defender, attacker, setting.Rules); answers && !note.empty())
+        lines.push_back(std::move(note));
     return CalcOutcome::Answer(std::move(lines));
 }
 
@@ -425,6 +560,7 @@ const BattleSideFields AttackerFields{
     &R::AttSpecialty,
     &R::AttHeroLevel,
     &R::AttLucky,
+    &R::AttUnlucky,
     {&R::AttBless, &R::AttCurse, &R::AttBloodlust, &R::AttPrecision, &R::AttWeakness, &R::AttStoneSkin, &R::AttPrayer,
      &R::AttFrenzy, &R::AttDisruptingRay, &R::AttShield, &R::AttAirShield},
 };
@@ -444,9 +580,15 @@ const BattleSideFields DefenderFields{
     &R::DefSpecialty,
     &R::DefHeroLevel,
     &R::DefLucky,
+    &R::DefUnlucky,
     {&R::DefBless, &R::DefCurse, &R::DefBloodlust, &R::DefPrecision, &R::DefWeakness, &R::DefStoneSkin, &R::DefPrayer,
      &R::DefFrenzy, &R::DefDisruptingRay, &R::DefShield, &R::DefAirShield},
 };
+
+std::vector<std::string_view> RuleSetNames()
+{
+    return {RuleSetName(RuleSet::Complete), RuleSetName(RuleSet::HornOfTheAbyss)};
+}
 
 std::vector<std::string_view> StrikeNames()
 {

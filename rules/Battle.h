@@ -1,10 +1,12 @@
-// The damage of one strike in battle by the complete edition's rule, and the creatures it kills: a stack of
-// creatures or a hero's damage spell against a stack, with what each side's hero, the spells on the stacks, luck and
-// the creatures' own abilities add; then the target's retaliation and a second strike where the game has them.
+// The damage of one strike in battle, and the creatures it kills, by the complete edition's rule or Horn of the
+// Abyss's: a stack of creatures or a hero's damage spell against a stack, with what each side's hero, the spells on
+// the stacks, luck and the creatures' own abilities add; then the target's retaliation and a second strike where the
+// game has them.
 #pragma once
 
 #include "rules/CalcOutcome.h"
 #include "rules/Phrase.h"
+#include "rules/RuleSet.h"
 #include "rules/Working.h"
 
 #include <array>
@@ -14,7 +16,7 @@
 
 /// The Battle page's inputs, each field named after its control; the defaults are the page's start values. The
 /// attacking side's fields start with Att, the defending side's with Def. A creature is a name of the creature
-/// table (empty: none chosen); a level is "None", "Basic", "Advanced" or "Expert" (a spell's empty level: not cast).
+/// table that fights under the request's rules (empty: none chosen); a level is "None", "Basic", "Advanced" or "Expert" (a spell's empty level: not cast).
 /// The creature's own attack, defense, damage and hit points are taken where a figure field is 0; a number there
 /// wins over them, before heroes and spells add theirs. Numbers are brought into their ranges as the fields would,
 /// but for a stack's size of 0, which is a size not given: the enemy's is then big enough to take the whole strike,
@@ -30,6 +32,8 @@ struct BattleRequest
     static constexpr FieldRange HexesRange{0, 20};
     static constexpr FieldRange SpellDamageRange{1, 99999};
 
+    // The rule set's name, as RuleSetName gives it: "Complete edition" or "Horn of the Abyss".
+    std::string Rules{RuleSetName(RuleSet::Complete)};
     // The strike: "Melee", "Ranged" or "Spell". A spell strike is the attacking hero's damage spell, its damage as
     // the hero casts it; the attacking stack is then not asked for.
     std::string Strike = "Melee";
@@ -55,6 +59,7 @@ struct BattleRequest
     std::string AttSpecialty = "None"; // "None", "Offense", "Archery" or "Armorer"
     int AttHeroLevel = 1;
     bool AttLucky = false;
+    bool AttUnlucky = false; // bad luck, which only Horn of the Abyss's rules have
     SkillLevel AttBless{};
     SkillLevel AttCurse{};
     SkillLevel AttBloodlust{};
@@ -82,6 +87,7 @@ struct BattleRequest
     std::string DefSpecialty = "None";
     int DefHeroLevel = 1;
     bool DefLucky = false; // its retaliation is a lucky strike
+    bool DefUnlucky = false;
     SkillLevel DefBless{};
     SkillLevel DefCurse{};
     SkillLevel DefBloodlust{};
@@ -115,6 +121,7 @@ struct BattleSideFields
     std::string BattleRequest::*Specialty;
     int BattleRequest::*HeroLevel;
     bool BattleRequest::*Lucky;
+    bool BattleRequest::*Unlucky;
     std::array<SkillLevel BattleRequest::*, 11> Spells; // in StackSpellNames' order
 };
 
@@ -140,9 +147,18 @@ inline constexpr std::string_view EnemySizeNotGiven =
     ProgramText("Retaliation: it takes the number of creatures in the enemy stack.");
 inline constexpr std::string_view YourSizeNotGiven =
     ProgramText("Its kills, and a second strike after it, take the number of creatures in your stack.");
+/// The same where the enemy's preemptive shot comes first: its own size, for the shot; yours, for its kills and your
+/// shot after them.
+inline constexpr std::string_view EnemySizeNotGivenFirst =
+    ProgramText("Preemptive shot: it takes the number of creatures in the enemy stack.");
+inline constexpr std::string_view YourSizeNotGivenFirst =
+    ProgramText("Its kills, and your shot after them, take the number of creatures in your stack.");
+
+/// The choice of rule sets, by their names: "Complete edition", "Horn of the Abyss".
+std::vector<std::string_view> RuleSetNames();
 
 /// A prompt for a missing creature or spell, or an impossible strike (a shot by a creature that cannot shoot);
-/// otherwise the strike's lines, each section a line that starts with its name: "Strike: ", "Death Blow: ",
-/// "Retaliation: ", "Second strike: ", then notes. Each section holds the least, average and greatest damage and
+/// otherwise the strike's lines, each section a line that starts with its name: "Preemptive shot: ", "Strike: ",
+/// "Death Blow: ", "Accurate Shot: ", "Retaliation: ", "Second strike: ", then notes. Each section holds the least, average and greatest damage and
 /// kills. A result writes its steps into working when one is given.
 CalcOutcome CalculateBattle(const BattleRequest &request, Working *working = nullptr);

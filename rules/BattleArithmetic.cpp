@@ -73,7 +73,7 @@ Product::Product(const Multipliers &multipliers) : Factors(multipliers)
     }
 }
 
-std::int64_t Product::Deal(std::int64_t numerator, std::int64_t denominator) const
+std::int64_t Product::Held(std::int64_t numerator, std::int64_t denominator) const
 {
     const Wide value = static_cast<Wide>(numerator) * Numerator;
     const Wide divisor = static_cast<Wide>(denominator) * Denominator;
@@ -100,6 +100,15 @@ std::string Product::Value(std::int64_t numerator, std::int64_t denominator) con
     return Decimal(value / common, divisor / common);
 }
 
+std::string Product::WithLuck(std::string steps, std::int64_t whole) const
+{
+    if (Factors.Luck == WholeLuck::Good)
+        return Phrase("%1, doubled by luck: %2", {steps, std::to_string(AfterLuck(whole, Factors.Luck))});
+    if (Factors.Luck == WholeLuck::Bad)
+        return Phrase("%1, halved by bad luck: %2", {steps, std::to_string(AfterLuck(whole, Factors.Luck))});
+    return steps;
+}
+
 std::string Product::Step(std::int64_t base) const
 {
     std::string text = std::to_string(base);
@@ -107,9 +116,10 @@ std::string Product::Step(std::int64_t base) const
         text += " × " + ShareText(value);
     const std::string value = Value(base, 1);
     text += " = " + value;
+    const std::int64_t whole = Held(base, 1);
     if (value.find('.') != std::string::npos)
-        text += " → " + std::to_string(Deal(base, 1));
-    return text;
+        text += " → " + std::to_string(whole);
+    return WithLuck(std::move(text), whole);
 }
 
 std::string Product::HalfStep(std::int64_t least, std::int64_t greatest) const
@@ -117,14 +127,15 @@ std::string Product::HalfStep(std::int64_t least, std::int64_t greatest) const
     const std::string value = Value(least + greatest, 2);
     std::string text = "(";
     text.append(Value(least, 1)).append(" + ").append(Value(greatest, 1)).append(") ÷ 2 = ").append(value);
+    const std::int64_t whole = Held(least + greatest, 2);
     if (value.find('.') != std::string::npos)
-        text += " → " + std::to_string(Deal(least + greatest, 2));
-    return text;
+        text += " → " + std::to_string(whole);
+    return WithLuck(std::move(text), whole);
 }
 
 std::string Product::QuirkOf(std::int64_t numerator, std::int64_t denominator) const
 {
-    const std::int64_t damage = Deal(numerator, denominator);
+    const std::int64_t damage = Held(numerator, denominator);
     const std::string value = Value(numerator, denominator);
     if (!Factors.Armorer || value.find('.') != std::string::npos || value == "0")
         return {};

@@ -10,7 +10,10 @@
 // as the game's ("100 Peasants against Basic Armorer deal 94", where 100 × 0.95 = 95, and 99 deal 94.05 → 94, as
 // usual), for the damage taken "by creatures from a hero with Armorer": the game holds Armorer's percentage a hair
 // above its decimal, so its bracket lies a hair below. Armorer's specialist shares that bracket, so it counts too. No
-// source gives the quirk to any other factor.
+// source gives the quirk to any other factor. Horn of the Abyss runs on the game's own arithmetic, so the quirk holds
+// under its rules too.
+//
+// Where the sources leave the arithmetic open, the choice made is here too, each with the other way it could go.
 #pragma once
 
 #include <array>
@@ -30,13 +33,35 @@ inline constexpr Share WholeShare = 10000;
 /// The share as the decimal it is, with no trailing zeros: 250 is "0.025", 12500 is "1.25", 40000 is "4".
 std::string ShareText(Share share);
 
+/// A cut of a percentage of a figure keeps the rest, rounded down: the Behemoths' cut of the defense is documented
+/// so. The Nix's cut of the attack and the Halfling Grenadier's of the defense are given no rounding by any source,
+/// and take the same: 70 % of an attack of 15 keeps 10 (the other way, 15 less 30 % of it rounded down, keeps 11).
+constexpr int KeptAfterCut(int figure, int cut)
+{
+    return figure * (100 - cut) / 100;
+}
+
+/// Horn of the Abyss's luck, which acts on the whole damage where the complete edition's adds 1 to the bracket of
+/// bonuses: good luck doubles it, bad luck halves it.
+enum class WholeLuck { None, Good, Bad };
+
+/// The damage a strike of Horn of the Abyss's luck deals, from the damage rounded down without it. No source says
+/// whether the doubling comes before the rounding or after; it comes after, so that a lucky strike deals exactly twice
+/// the same strike without luck (the other way would round twice the held product, 1 more where its fraction is a
+/// half or above). Bad luck halves the rounded damage, rounded down, the same either way.
+constexpr std::int64_t AfterLuck(std::int64_t whole, WholeLuck luck)
+{
+    return luck == WholeLuck::Good ? whole * 2 : luck == WholeLuck::Bad ? whole / 2 : whole;
+}
+
 /// The multipliers of one strike in the rule's order: the bracket of its bonuses added together, then what each
-/// reduction leaves; and whether Armorer's bracket is among them.
+/// reduction leaves; whether Armorer's bracket is among them; and the luck that acts on the whole damage.
 struct Multipliers
 {
     std::array<Share, 10> Values{};
     std::size_t Count = 0;
     bool Armorer = false;
+    WholeLuck Luck = WholeLuck::None;
 
     void Add(Share value) { Values[Count++] = value; }
     const Share *begin() const { return Values.data(); }
@@ -50,12 +75,13 @@ public:
     explicit Product(const Multipliers &multipliers);
 
     /// What a base (the creatures' damage rolled) deals: base × the product, truncated; 1 less where Armorer is a
-    /// multiplier and that comes out exactly whole. The base is a whole number, or a half where it is the midpoint
-    /// of two.
-    std::int64_t Damage(std::int64_t base) const { return Deal(base, 1); }
-    std::int64_t HalfDamage(std::int64_t twiceBase) const { return Deal(twiceBase, 2); }
+    /// multiplier and that comes out exactly whole; then the whole damage's luck. The base is a whole number, or a
+    /// half where it is the midpoint of two.
+    std::int64_t Damage(std::int64_t base) const { return AfterLuck(Held(base, 1), Factors.Luck); }
+    std::int64_t HalfDamage(std::int64_t twiceBase) const { return AfterLuck(Held(twiceBase, 2), Factors.Luck); }
 
-    /// How Damage works out a base: "99 × 0.95 = 94.05 → 94", "100 × 1 × 0.95 = 95".
+    /// How Damage works out a base: "99 × 0.95 = 94.05 → 94", "100 × 1 × 0.95 = 95", "10 × 1.5 = 15, doubled by
+    /// luck: 30".
     std::string Step(std::int64_t base) const;
     /// How HalfDamage works out the midpoint of two bases: "(4.375 + 14.875) ÷ 2 = 9.625 → 9".
     std::string HalfStep(std::int64_t least, std::int64_t greatest) const;
@@ -65,7 +91,10 @@ public:
     std::string HalfQuirk(std::int64_t twiceBase) const { return QuirkOf(twiceBase, 2); }
 
 private:
-    std::int64_t Deal(std::int64_t numerator, std::int64_t denominator) const;
+    // The damage truncated, before the whole damage's luck.
+    std::int64_t Held(std::int64_t numerator, std::int64_t denominator) const;
+    // The text of the whole damage's luck after the steps before it.
+    std::string WithLuck(std::string steps, std::int64_t whole) const;
     std::string QuirkOf(std::int64_t numerator, std::int64_t denominator) const;
     // base × the product, exactly, as a decimal: every denominator of the rule is a product of 2s and 5s.
     std::string Value(std::int64_t numerator, std::int64_t denominator) const;

@@ -5,16 +5,21 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
-constexpr std::array<std::string_view, 10> Towns = {"Castle",  "Rampart",    "Tower",    "Inferno", "Necropolis",
-                                                    "Dungeon", "Stronghold", "Fortress", "Conflux", "Neutral"};
+constexpr std::array<std::string_view, 13> Towns = {"Castle",   "Rampart", "Tower", "Inferno",  "Necropolis",
+                                                    "Dungeon",  "Stronghold", "Fortress", "Conflux", "Cove",
+                                                    "Factory", "Bulwark", "Neutral"};
+constexpr RuleSet Hota = RuleSet::HornOfTheAbyss;
 
 static_assert(std::size(TownNameRows) == std::size(Towns));
 
-// Name, town, level, upgrade, attack, defence, minimum and maximum damage, hit points: the figures of the complete
-// edition of the game, each checked against public tables of its statistics.
+// Name, town, level, upgrade, attack, defence, minimum and maximum damage, hit points, abilities: the figures of the
+// complete edition of the game, each checked against public tables of its statistics; and those of the creatures
+// Horn of the Abyss adds, checked against its own documentation on the game's wiki and against an engine's data of
+// it. Where those disagree, a row's comment says which it takes.
 constexpr CreatureRow CreatureTable[] = {
     // Castle
     {"Pikeman", Town::Castle, 1, false, 4, 5, 1, 3, 10, {.JoustingProof = true}},
@@ -187,11 +192,77 @@ constexpr CreatureRow CreatureTable[] = {
      {.NoRetaliation = true, .NonLiving = true, .SpellImmunity = 5}},
     {"Firebird", Town::Conflux, 7, false, 18, 18, 30, 40, 150},
     {"Phoenix", Town::Conflux, 7, true, 21, 18, 30, 40, 200},
+    // Cove
+    {"Nymph", Town::Cove, 1, false, 5, 2, 1, 2, 4, {}, Hota},
+    {"Oceanid", Town::Cove, 1, true, 6, 2, 1, 3, 4, {}, Hota},
+    {"Crew Mate", Town::Cove, 2, false, 7, 4, 2, 4, 15, {}, Hota},
+    {"Seaman", Town::Cove, 2, true, 8, 6, 3, 4, 15, {}, Hota},
+    {"Pirate", Town::Cove, 3, false, 8, 6, 3, 7, 15, {.Shooter = true, .NoMeleePenalty = true}, Hota},
+    {"Corsair",
+     Town::Cove,
+     3,
+     true,
+     10,
+     8,
+     3,
+     7,
+     15,
+     {.Shooter = true, .NoMeleePenalty = true, .NoRetaliation = true},
+     Hota},
+    // The Pirate's second upgrade. Its shots, which no strike takes: 8 on the wiki today, 12 in an older revision,
+    // 10 in the engine's data.
+    {"Sea Dog",
+     Town::Cove,
+     3,
+     true,
+     12,
+     11,
+     3,
+     7,
+     15,
+     {.Shooter = true, .NoMeleePenalty = true, .NoRetaliation = true, .AccurateShot = true},
+     Hota},
+    {"Stormbird", Town::Cove, 4, false, 10, 8, 6, 9, 30, {}, Hota},
+    {"Ayssid", Town::Cove, 4, true, 11, 8, 6, 10, 30, {.Ferocity = true}, Hota},
+    {"Sea Witch", Town::Cove, 5, false, 12, 7, 10, 14, 35, {.Shooter = true}, Hota},
+    {"Sorceress", Town::Cove, 5, true, 12, 9, 10, 16, 35, {.Shooter = true}, Hota},
+    {"Nix", Town::Cove, 6, false, 13, 16, 18, 22, 80, {.AttackCut = 30}, Hota},
+    {"Nix Warrior", Town::Cove, 6, true, 14, 17, 18, 22, 90, {.AttackCut = 60}, Hota},
+    {"Sea Serpent", Town::Cove, 7, false, 22, 16, 30, 55, 180, {}, Hota},
+    {"Haspid", Town::Cove, 7, true, 29, 20, 30, 55, 300, {}, Hota},
+    // Factory, where Horn of the Abyss moves the Halfling, whose row stays among the neutral creatures
+    // The Grenadier's shots ignore part of the defense, as the wiki has it; the engine's data cuts it for every strike.
+    {"Halfling Grenadier", Town::Factory, 1, true, 5, 2, 2, 3, 4, {.Shooter = true, .ShotDefenseCut = 20}, Hota},
+    // Damage as the wiki has it today; older revisions and the engine's data give 2 to 4 and 2 to 5.
+    {"Mechanic", Town::Factory, 2, false, 6, 5, 3, 4, 14, {}, Hota},
+    {"Engineer", Town::Factory, 2, true, 7, 5, 3, 5, 16, {}, Hota},
+    {"Armadillo", Town::Factory, 3, false, 5, 10, 3, 5, 25, {}, Hota},
+    {"Bellwether Armadillo", Town::Factory, 3, true, 6, 11, 3, 5, 25, {}, Hota},
+    {"Automaton", Town::Factory, 4, false, 12, 10, 7, 7, 30, {.NonLiving = true}, Hota},
+    {"Sentinel Automaton", Town::Factory, 4, true, 12, 10, 9, 9, 30, {.NoRetaliation = true, .NonLiving = true}, Hota},
+    {"Sandworm", Town::Factory, 5, false, 13, 12, 12, 16, 50, {}, Hota},
+    {"Olgoi-Khorkhoi", Town::Factory, 5, true, 15, 12, 12, 16, 60, {}, Hota},
+    {"Gunslinger", Town::Factory, 6, false, 17, 12, 14, 24, 45, {.Shooter = true, .PreemptiveShot = true}, Hota},
+    {"Bounty Hunter", Town::Factory, 6, true, 18, 14, 14, 24, 45, {.Shooter = true, .PreemptiveShot = true}, Hota},
+    {"Couatl", Town::Factory, 7, false, 17, 17, 25, 45, 160, {}, Hota},
+    {"Crimson Couatl", Town::Factory, 7, true, 21, 21, 25, 45, 200, {}, Hota},
+    // The Dreadnought and the Juggernaut are answered: only their Heat Stroke is not, as the wiki has it; the
+    // engine's data lets none of their strikes be answered.
+    {"Dreadnought", Town::Factory, 7, false, 18, 20, 40, 50, 200, {.NonLiving = true}, Hota},
+    {"Juggernaut", Town::Factory, 7, true, 23, 23, 40, 50, 300, {.NonLiving = true}, Hota},
+    // Bulwark, its first three levels: those of levels 4 to 7 rest on one source, still unfinished
+    {"Kobold", Town::Bulwark, 1, false, 3, 4, 1, 2, 8, {}, Hota},
+    {"Kobold Foreman", Town::Bulwark, 1, true, 5, 6, 1, 2, 8, {}, Hota},
+    {"Mountain Ram", Town::Bulwark, 2, false, 7, 6, 3, 4, 18, {}, Hota},
+    {"Argali", Town::Bulwark, 2, true, 8, 6, 3, 4, 18, {}, Hota},
+    {"Snow Elf", Town::Bulwark, 3, false, 9, 8, 4, 6, 21, {.Shooter = true, .NoMeleePenalty = true}, Hota},
+    {"Steel Elf", Town::Bulwark, 3, true, 9, 10, 4, 6, 24, {.Shooter = true, .NoMeleePenalty = true}, Hota},
     // Neutral
     {"Peasant", Town::Neutral, 1, false, 1, 1, 1, 1, 1},
     {"Halfling", Town::Neutral, 1, false, 4, 2, 1, 3, 4, {.Shooter = true}},
     {"Boar", Town::Neutral, 2, false, 6, 5, 2, 3, 15},
     {"Rogue", Town::Neutral, 2, false, 8, 3, 2, 4, 10},
+    {"Leprechaun", Town::Neutral, 2, false, 8, 5, 3, 5, 15, {}, Hota},
     {"Mummy", Town::Neutral, 3, false, 7, 7, 3, 5, 30, {.Undead = true}},
     {"Nomad", Town::Neutral, 3, false, 9, 8, 2, 6, 30},
     {"Sharpshooter",
@@ -204,8 +275,14 @@ constexpr CreatureRow CreatureTable[] = {
      10,
      15,
      {.Shooter = true, .NoRangePenalty = true, .NoWallPenalty = true}},
+    {"Satyr", Town::Neutral, 4, false, 10, 11, 6, 10, 35, {}, Hota},
+    // Its figures and its reduction rest on the engine's data alone.
+    {"Steel Golem", Town::Neutral, 4, false, 10, 11, 6, 8, 45, {.NonLiving = true, .SpellDamageReduction = 80}, Hota},
     {"Troll", Town::Neutral, 5, false, 14, 7, 10, 15, 40},
     {"Gold Golem", Town::Neutral, 5, false, 11, 12, 8, 10, 50, {.NonLiving = true, .SpellDamageReduction = 85}},
+    // Its Hypnotize always takes where its health test holds, as the wiki has it; the engine's data gives it a
+    // chance.
+    {"Fangarm", Town::Neutral, 5, false, 12, 12, 8, 12, 50, {.Hypnotizes = true}, Hota},
     {"Diamond Golem", Town::Neutral, 6, false, 13, 12, 10, 14, 60, {.NonLiving = true, .SpellDamageReduction = 95}},
     {"Enchanter",
      Town::Neutral,
@@ -239,15 +316,18 @@ constexpr Hatred Hatreds[] = {
 };
 
 // The damage spells that creatures of an element or a kind take otherwise than in full. Magic Arrow belongs to every
-// school, so immunity to fire spells holds for it too.
-constexpr std::string_view FireCreatures[] = {"Efreet",           "Efreet Sultan", "Fire Elemental",
-                                              "Energy Elemental", "Firebird",      "Phoenix"};
+// school, so immunity to fire spells holds for it too; and under Horn of the Abyss, where the Firebird takes half of
+// a fire spell, so does that half.
+constexpr std::string_view FireCreatures[] = {"Efreet", "Efreet Sultan", "Fire Elemental", "Energy Elemental",
+                                              "Phoenix"};
+constexpr std::string_view Firebird[] = {"Firebird"};
 constexpr std::string_view FireSpells[] = {"Magic Arrow", "Fireball",   "Inferno",
                                            "Fire Wall",   "Armageddon", "Land Mine"};
 constexpr std::string_view AirElementals[] = {"Air Elemental", "Storm Elemental"};
 constexpr std::string_view WaterElementals[] = {"Water Elemental", "Ice Elemental"};
 constexpr std::string_view FireElementals[] = {"Fire Elemental", "Energy Elemental"};
 constexpr std::string_view EarthElementals[] = {"Earth Elemental", "Magma Elemental"};
+constexpr std::string_view ColdProof[] = {"Nymph", "Oceanid", "Argali"};
 constexpr std::string_view MeteorShower[] = {"Meteor Shower"};
 constexpr std::string_view LightningSpells[] = {"Lightning Bolt", "Chain Lightning", "Armageddon"};
 constexpr std::string_view ColdSpells[] = {"Ice Bolt", "Frost Ring"};
@@ -258,12 +338,21 @@ struct SpellAffinity
     std::span<const std::string_view> Creatures;
     std::span<const std::string_view> Spells;
     int Percent;
+    std::optional<RuleSet> Only{}; // under this rule set alone
 };
 
 constexpr SpellAffinity SpellAffinities[] = {
-    {FireCreatures, FireSpells, 0},        {AirElementals, MeteorShower, 0},     {AirElementals, LightningSpells, 200},
-    {WaterElementals, ColdSpells, 0},      {WaterElementals, HeatSpells, 200},   {FireElementals, ColdSpells, 200},
-    {EarthElementals, LightningSpells, 0}, {EarthElementals, MeteorShower, 200},
+    {FireCreatures, FireSpells, 0},
+    {Firebird, FireSpells, 0, RuleSet::Complete},
+    {Firebird, FireSpells, 50, RuleSet::HornOfTheAbyss},
+    {AirElementals, MeteorShower, 0},
+    {AirElementals, LightningSpells, 200},
+    {WaterElementals, ColdSpells, 0},
+    {WaterElementals, HeatSpells, 200},
+    {FireElementals, ColdSpells, 200},
+    {EarthElementals, LightningSpells, 0},
+    {EarthElementals, MeteorShower, 200},
+    {ColdProof, ColdSpells, 0},
 };
 
 bool Lists(std::span<const std::string_view> names, std::string_view name)
@@ -293,9 +382,41 @@ std::string_view TownName(Town town, Language language)
     return TownNameTable()[static_cast<std::size_t>(town)].In(language);
 }
 
-std::vector<std::string_view> TownNames()
+Town HomeUnder(const CreatureRow &creature, RuleSet rules)
 {
-    return {Towns.begin(), Towns.end()};
+    return rules == RuleSet::HornOfTheAbyss && creature.Name == "Halfling" ? Town::Factory : creature.Home;
+}
+
+std::span<const CreatureRow *const> CreaturesUnder(RuleSet rules)
+{
+    // Each town's creatures in the table's order, those moved to it first: a town's own start at its level 1.
+    const auto listed = [](RuleSet under) {
+        std::vector<const CreatureRow *> rows;
+        for (std::size_t town = 0; town < Towns.size(); ++town) {
+            for (const bool moved : {true, false}) {
+                for (const CreatureRow &row : CreatureTable) {
+                    if (FightsUnder(row, under) && HomeUnder(row, under) == static_cast<Town>(town) &&
+                        (row.Home != HomeUnder(row, under)) == moved)
+                        rows.push_back(&row);
+                }
+            }
+        }
+        return rows;
+    };
+    static const std::vector<const CreatureRow *> complete = listed(RuleSet::Complete);
+    static const std::vector<const CreatureRow *> hota = listed(RuleSet::HornOfTheAbyss);
+    return rules == RuleSet::Complete ? complete : hota;
+}
+
+std::vector<std::string_view> TownNames(RuleSet rules)
+{
+    std::vector<std::string_view> names;
+    for (const CreatureRow *creature : CreaturesUnder(rules)) {
+        const std::string_view town = TownName(HomeUnder(*creature, rules));
+        if (names.empty() || names.back() != town)
+            names.push_back(town);
+    }
+    return names;
 }
 
 std::string LevelText(const CreatureRow &creature)
@@ -308,7 +429,7 @@ std::string_view CreatureName(const CreatureRow &creature, Language language)
     return NamesOf(creature).In(language);
 }
 
-const CreatureRow *CreatureByName(std::string_view english)
+const CreatureRow *CreatureByName(std::string_view english, RuleSet rules)
 {
     // The table's rows sorted once, by the length of the name and then the name, so that most comparisons are of
     // two lengths.
@@ -326,29 +447,30 @@ const CreatureRow *CreatureByName(std::string_view english)
     const auto found =
         std::lower_bound(index.begin(), index.end(), english,
                          [&](const CreatureRow *row, std::string_view name) { return before(row->Name, name); });
-    return found != index.end() && (*found)->Name == english ? *found : nullptr;
+    const bool named = found != index.end() && (*found)->Name == english;
+    return named && FightsUnder(**found, rules) ? *found : nullptr;
 }
 
-const CreatureRow *FindCreature(std::string_view name, Language language)
+const CreatureRow *FindCreature(std::string_view name, Language language, RuleSet rules)
 {
-    const std::vector<const CreatureRow *> named = CreaturesNamed(name, language);
+    const std::vector<const CreatureRow *> named = CreaturesNamed(name, language, rules);
     return named.empty() ? nullptr : named.front();
 }
 
-std::vector<const CreatureRow *> CreaturesNamed(std::string_view name, Language language)
+std::vector<const CreatureRow *> CreaturesNamed(std::string_view name, Language language, RuleSet rules)
 {
     const std::string folded = Folded(name);
     std::vector<const CreatureRow *> named;
-    for (const CreatureRow &row : CreatureTable) {
-        const GameName &names = NamesOf(row);
+    for (const CreatureRow *row : CreaturesUnder(rules)) {
+        const GameName &names = NamesOf(*row);
         if (Folded(names.English) == folded || Folded(names.In(language)) == folded)
-            named.push_back(&row);
+            named.push_back(row);
     }
     // Another edition's name is taken only where no shown name is the text.
     if (named.empty()) {
-        for (const CreatureRow &row : CreatureTable) {
-            if (IsAlsoName(NamesOf(row), language, folded))
-                named.push_back(&row);
+        for (const CreatureRow *row : CreaturesUnder(rules)) {
+            if (IsAlsoName(NamesOf(*row), language, folded))
+                named.push_back(row);
         }
     }
     return named;
@@ -362,21 +484,22 @@ bool Hates(const CreatureRow &attacker, const CreatureRow &target)
     });
 }
 
-int SpellDamagePercent(const CreatureRow &creature, std::string_view spell)
+int SpellDamagePercent(const CreatureRow &creature, std::string_view spell, RuleSet rules)
 {
     for (const SpellAffinity &affinity : SpellAffinities) {
-        if (Lists(affinity.Creatures, creature.Name) && Lists(affinity.Spells, spell))
+        if ((!affinity.Only || *affinity.Only == rules) && Lists(affinity.Creatures, creature.Name) &&
+            Lists(affinity.Spells, spell))
             return affinity.Percent;
     }
     return 100;
 }
 
-std::vector<const CreatureRow *> CreaturesMatching(std::string_view text, Language language)
+std::vector<const CreatureRow *> CreaturesMatching(std::string_view text, Language language, RuleSet rules)
 {
     std::vector<const CreatureRow *> matching;
-    for (const CreatureRow &row : CreatureTable) {
-        if (NameHolds(NamesOf(row), language, text))
-            matching.push_back(&row);
+    for (const CreatureRow *row : CreaturesUnder(rules)) {
+        if (NameHolds(NamesOf(*row), language, text))
+            matching.push_back(row);
     }
     return matching;
 }

@@ -50,8 +50,8 @@ struct Fighters
 {
     explicit Fighters(const StrikeQuestion &question)
         : Yours(question.Attacker), Enemy(question.Defender), OpensRanged(question.Setting.Way == Reach::Ranged),
-          Opening(MakeBlow(Yours, Enemy, question.Setting)), YoursHand(MakeBlow(Yours, Enemy, {})),
-          EnemyHand(MakeBlow(Enemy, Yours, {}))
+          Opening(MakeBlow(Yours, Enemy, question.Setting)), YoursHand(MakeBlow(Yours, Enemy, question.Setting.HandToHand())),
+          EnemyHand(MakeBlow(Enemy, Yours, question.Setting.HandToHand()))
     {
     }
 

@@ -94,8 +94,8 @@ public:
           Struck(PrepareBlow(Attacker, Defender, question.Setting, working)),
           Doubled(DeathBlowOf(Attacker, Defender, question.Setting)),
           // The answer is hand to hand, where the enemy stands.
-          Reply(PrepareBlow(Defender, Attacker, StrikeSetting{}, nullptr)),
-          DoubledReply(DeathBlowOf(Defender, Attacker, StrikeSetting{}))
+          Reply(PrepareBlow(Defender, Attacker, question.Setting.HandToHand(), nullptr)),
+          DoubledReply(DeathBlowOf(Defender, Attacker, question.Setting.HandToHand()))
     {
     }
 

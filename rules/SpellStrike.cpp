@@ -24,7 +24,9 @@ constexpr DamageSpell DamageSpells[] = {
     {"Fire Wall", 2},   {"Meteor Shower", 4}, {"Land Mine", 3},      {"Frost Ring", 3},
 };
 
+// Protection from the spell's element by its rank, under each rule set.
 constexpr int ProtectionPercent[] = {0, 30, 50, 50};
+constexpr int HotaProtectionPercent[] = {0, 50, 75, 75};
 
 const DamageSpell *FindDamageSpell(std::string_view name)
 {
@@ -34,7 +36,7 @@ const DamageSpell *FindDamageSpell(std::string_view name)
 }
 
 // The step that says why the target takes nothing from the spell, or nothing when it takes damage.
-std::string Immunity(const CreatureRow &target, const DamageSpell &spell, bool orb)
+std::string Immunity(const CreatureRow &target, const DamageSpell &spell, bool orb, RuleSet rules)
 {
     const CreatureAbilities &abilities = target.Abilities;
     if (spell.Name == "Destroy Undead" && !abilities.Undead)
@@ -48,7 +50,7 @@ std::string Immunity(const CreatureRow &target, const DamageSpell &spell, bool o
         return Phrase("%1: immune to spells of level %2 and below",
                       {target.Name, std::to_string(abilities.SpellImmunity)});
     }
-    if (SpellDamagePercent(target, spell.Name) == 0 && (abilities.Kind != Element::None || !orb))
+    if (SpellDamagePercent(target, spell.Name, rules) == 0 && (abilities.Kind != Element::None || !orb))
         return Phrase("%1: immune to %2", {target.Name, spell.Name});
     return {};
 }
@@ -76,7 +78,8 @@ SpellHit SpellStrikeDamage(const BattleRequest &request, const BattleSide &targe
     }
     hit.Spell = spell->Name;
     const CreatureRow &creature = *target.Creature;
-    const std::string immune = Immunity(creature, *spell, request.OrbOfVulnerability);
+    const RuleSet rules = RuleSetOf(request.Rules);
+    const std::string immune = Immunity(creature, *spell, request.OrbOfVulnerability, rules);
     if (!immune.empty()) {
         Record(working, [&] { return immune; });
         hit.Immune = true;
@@ -88,11 +91,17 @@ SpellHit SpellStrikeDamage(const BattleRequest &request, const BattleSide &targe
     if (abilities.SpellDamageReduction > 0)
         damage = Reduced(damage, abilities.SpellDamageReduction, working,
                          ProgramText("Reduction (%1): %2 × %3 % = %4, rounded down"), creature.Name);
+    // Horn of the Abyss's Firebird takes half of a fire spell, a reduction of its own as a golem's is.
+    const int percent = SpellDamagePercent(creature, spell->Name, rules);
+    if (percent == 50)
+        damage = Reduced(damage, 50, working, ProgramText("Reduction (%1 against fire): %2 × %3 % = %4, rounded down"),
+                         creature.Name);
     const int protection = SpellRank(request.DefProtection);
+    const int *protectionPercent = rules == RuleSet::HornOfTheAbyss ? HotaProtectionPercent : ProtectionPercent;
     if (protection > 0)
-        damage = Reduced(damage, ProtectionPercent[protection], working,
+        damage = Reduced(damage, protectionPercent[protection], working,
                          ProgramText("Reduction (%1 Protection): %2 × %3 % = %4, rounded down"), LevelWord(protection));
-    if (SpellDamagePercent(creature, spell->Name) == 200) {
+    if (percent == 200) {
         Record(working, [=, &creature] {
             return Phrase("%1 takes double from %2: %3 × 2 = %4",
                           {creature.Name, spell->Name, std::to_string(damage), std::to_string(damage * 2)});

@@ -47,11 +47,11 @@ int Figure(int given, FieldRange range, int own)
     return value == 0 ? own : value;
 }
 
-BattleSide ReadSide(const BattleRequest &request, const BattleSideFields &fields, bool yours)
+BattleSide ReadSide(const BattleRequest &request, const BattleSideFields &fields, bool yours, RuleSet rules)
 {
     BattleSide side;
     side.Yours = yours;
-    side.Creature = CreatureByName(request.*fields.Creature);
+    side.Creature = CreatureByName(request.*fields.Creature, rules);
     const CreatureRow none{};
     const CreatureRow &own = side.Creature != nullptr ? *side.Creature : none;
     const int qty = request.*fields.Qty;
@@ -69,6 +69,7 @@ BattleSide ReadSide(const BattleRequest &request, const BattleSideFields &fields
     side.Specialty = request.*fields.Specialty;
     side.HeroLevel = R::HeroLevelRange.Clamp(request.*fields.HeroLevel);
     side.Lucky = request.*fields.Lucky;
+    side.Unlucky = request.*fields.Unlucky;
     int *spells[] = {&side.Bless,  &side.Curse,  &side.Bloodlust,     &side.Precision, &side.Weakness, &side.StoneSkin,
                      &side.Prayer, &side.Frenzy, &side.DisruptingRay, &side.Shield,    &side.AirShield};
     for (std::size_t i = 0; i < fields.Spells.size(); ++i)
@@ -190,14 +191,23 @@ Multipliers StrikeMultipliers(const BattleSide &striker, const BattleSide &targe
     const CreatureAbilities &own = striker.Creature->Abilities;
     const CreatureAbilities &theirs = target.Creature->Abilities;
     const bool melee = setting.Way == Reach::Melee;
-    const int attack = HeldAttack(striker, setting.Way, working);
+    int attack = HeldAttack(striker, setting.Way, working);
+    if (theirs.AttackCut > 0) {
+        const int held = KeptAfterCut(attack, theirs.AttackCut);
+        Record(working, [=, &target] {
+            return Phrase("%1 ignores %2 % of the attack: %3 × %4 % = %5, rounded down",
+                          {target.Creature->Name, std::to_string(theirs.AttackCut), std::to_string(attack),
+                           std::to_string(100 - theirs.AttackCut), std::to_string(held)});
+        });
+        attack = held;
+    }
     int defense = HeldDefense(target, working);
-    if (own.DefenseCut > 0) {
-        const int held = defense * (100 - own.DefenseCut) / 100;
+    if (const int defenseCut = melee ? own.DefenseCut : own.DefenseCut + own.ShotDefenseCut; defenseCut > 0) {
+        const int held = KeptAfterCut(defense, defenseCut);
         Record(working, [=, &striker] {
             return Phrase("%1 ignores %2 % of the defense: %3 × %4 % = %5, rounded down",
-                          {striker.Creature->Name, std::to_string(own.DefenseCut), std::to_string(defense),
-                           std::to_string(100 - own.DefenseCut), std::to_string(held)});
+                          {striker.Creature->Name, std::to_string(defenseCut), std::to_string(defense),
+                           std::to_string(100 - defenseCut), std::to_string(held)});
         });
         defense = held;
     }
@@ -258,7 +268,9 @@ Multipliers StrikeMultipliers(const BattleSide &striker, const BattleSide &targe
             });
         }
     }
-    if (striker.Lucky)
+    // The complete edition's luck adds the base damage once more; Horn of the Abyss's acts on the whole damage.
+    const bool wholeLuck = setting.Rules == RuleSet::HornOfTheAbyss;
+    if (striker.Lucky && !wholeLuck)
         add(WholeShare, [](const std::string &sum) { return Phrase("%1 + 1 (luck)", {sum}); });
     if (Hates(*striker.Creature, *target.Creature))
         add(HatredBonus, [](const std::string &sum) { return Phrase("%1 + 0.5 (hatred)", {sum}); });
@@ -284,6 +296,13 @@ Multipliers StrikeMultipliers(const BattleSide &striker, const BattleSide &targe
     Multipliers multipliers;
     multipliers.Add(bracket);
     Record(working, [&] { return Phrase("Bonuses: %1 = %2", {bonusText, ShareText(bracket)}); });
+    if (wholeLuck && striker.Lucky) {
+        multipliers.Luck = WholeLuck::Good;
+        Record(working, [] { return Phrase("Luck: the whole damage doubled, once rounded down", {}); });
+    } else if (wholeLuck && striker.Unlucky) {
+        multipliers.Luck = WholeLuck::Bad;
+        Record(working, [] { return Phrase("Bad luck: the whole damage halved, once rounded down", {}); });
+    }
 
     // The reductions, each its own multiplier but Armorer's with its specialist's. describe writes the step from the
     // reduction and what it leaves.
@@ -384,8 +403,10 @@ std::string_view LevelWord(int rank)
 StrikeQuestion ReadStrike(const BattleRequest &request)
 {
     StrikeQuestion question;
-    question.Attacker = ReadSide(request, AttackerFields, true);
-    question.Defender = ReadSide(request, DefenderFields, false);
+    StrikeSetting &setting = question.Setting;
+    setting.Rules = RuleSetOf(request.Rules);
+    question.Attacker = ReadSide(request, AttackerFields, true, setting.Rules);
+    question.Defender = ReadSide(request, DefenderFields, false, setting.Rules);
     question.Spell = request.Strike == "Spell";
     const BattleSide &attacker = question.Attacker, &defender = question.Defender;
     if (!question.Spell && attacker.Creature == nullptr)
@@ -394,6 +415,10 @@ StrikeQuestion ReadStrike(const BattleRequest &request)
         question.Prompt = ProgramText("Please select the enemy's creature.");
     else if ((attacker.Bless > 0 && attacker.Curse > 0) || (defender.Bless > 0 && defender.Curse > 0))
         question.Prompt = ProgramText("Bless and Curse cannot both be on one stack.");
+    else if ((attacker.Lucky && attacker.Unlucky) || (defender.Lucky && defender.Unlucky))
+        question.Prompt = ProgramText("A strike cannot be both lucky and unlucky.");
+    else if ((attacker.Unlucky || defender.Unlucky) && setting.Rules != RuleSet::HornOfTheAbyss)
+        question.Prompt = ProgramText("Bad luck takes Horn of the Abyss's rules: the complete edition's has none.");
     if (!question.Prompt.empty() || question.Spell)
         return question;
     const bool ranged = request.Strike == "Ranged";
@@ -401,7 +426,6 @@ StrikeQuestion ReadStrike(const BattleRequest &request)
         question.Prompt = ProgramText("Minimum damage must be lower than the maximum damage.");
     else if (ranged && !attacker.Creature->Abilities.Shooter)
         question.Prompt = Phrase("%1 cannot shoot.", {attacker.Creature->Name});
-    StrikeSetting &setting = question.Setting;
     setting.Way = ranged ? Reach::Ranged : Reach::Melee;
     setting.Hexes = R::HexesRange.Clamp(request.Hexes);
     setting.Far = request.Far;
@@ -414,4 +438,35 @@ Blow PrepareBlow(const BattleSide &striker, const BattleSide &target, const Stri
 {
     const auto [least, greatest] = CreatureDamage(striker, working);
     return {least, greatest, Product(StrikeMultipliers(striker, target, setting, working))};
+}
+
+int AccurateShotChance(const BattleSide &shooter, const StrikeSetting &setting)
+{
+    if (!shooter.Creature->Abilities.AccurateShot || setting.Way != Reach::Ranged || setting.Wall)
+        return 0;
+    return setting.Far ? 2 : 3;
+}
+
+bool Hypnotized(const BattleSide &striker, int strikers, std::int64_t targetHPLeft)
+{
+    return striker.Creature->Abilities.Hypnotizes && targetHPLeft <= 20 + 25 * std::int64_t{strikers};
+}
+
+bool ShootsFirst(const BattleSide &target, const StrikeSetting &setting)
+{
+    return target.Creature->Abilities.PreemptiveShot && setting.Way == Reach::Ranged;
+}
+
+std::string LuckNote(const BattleSide &lucky, const BattleSide &devils, RuleSet rules)
+{
+    const std::string_view name = devils.Creature->Name;
+    const int lowered = name == "Arch Devil" ? 2 : name == "Devil" ? 1 : 0;
+    if (rules != RuleSet::HornOfTheAbyss || !lucky.Lucky || lowered == 0)
+        return {};
+    const std::string by = std::to_string(lowered), takes = std::to_string(lowered + 1);
+    return Phrase(lucky.Yours ? ProgramText("Luck: %1 lowers your stack's luck by %2: its strike can be lucky only "
+                                            "from a luck of +%3.")
+                              : ProgramText("Luck: %1 lowers the enemy stack's luck by %2: its retaliation can be "
+                                            "lucky only from a luck of +%3."),
+                  {name, by, takes});
 }

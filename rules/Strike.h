@@ -1,11 +1,12 @@
-// One stack's strike at another by the complete edition's rule: the attack and defense each side holds, a creature's
-// damage, and the multipliers of the bonuses and reductions, worked out once for any number of striking creatures and
-// any roll of their damage. The Battle page's answer, the odds of a strike and a fight to the end all strike through
-// it.
+// One stack's strike at another by the complete edition's rule or Horn of the Abyss's: the attack and defense each side
+// holds, a creature's damage, and the multipliers of the bonuses and reductions, worked out once for any number of
+// striking creatures and any roll of their damage. The Battle page's answer, the odds of a strike and a fight to the
+// end all strike through it.
 #pragma once
 
 #include "rules/Battle.h"
 #include "rules/BattleArithmetic.h"
+#include "rules/RuleSet.h"
 
 #include <cstdint>
 #include <string>
@@ -39,6 +40,7 @@ struct BattleSide
     std::string_view Specialty;
     int HeroLevel = 1;
     bool Lucky = false;
+    bool Unlucky = false;
     int Bless = 0;
     int Curse = 0;
     int Bloodlust = 0;
@@ -57,12 +59,18 @@ enum class Reach { Melee, Ranged };
 /// What a strike brings beyond its two stacks.
 struct StrikeSetting
 {
+    RuleSet Rules = RuleSet::Complete;
     Reach Way = Reach::Melee;
     int Hexes = 0;
     bool Far = false;
     bool Wall = false;
     bool Petrified = false; // the target
     bool DeathBlow = false; // this is the strike that deals the death blow
+
+    /// The setting of a blow hand to hand where the striker stands, as a retaliation is: under the same rules.
+    StrikeSetting HandToHand() const { return {.Rules = Rules}; }
+    /// The setting of a shot back at the shooter, as a preemptive shot is: from as far, and from inside the walls.
+    StrikeSetting ShotBack() const { return {.Rules = Rules, .Way = Reach::Ranged, .Far = Far}; }
 };
 
 /// A strike as a request asks for it: its two sides and what it brings, or the prompt for what is missing or cannot
@@ -90,6 +98,29 @@ struct Blow
 
 /// The blow of striker at target, its steps written into working when one is given.
 Blow PrepareBlow(const BattleSide &striker, const BattleSide &target, const StrikeSetting &setting, Working *working);
+
+/// Horn of the Abyss's Sea Dog: each creature's percentage chance that its shot kills one more of the target, 3 %, and
+/// 2 % beyond 10 hexes; none through a wall, where the shot does not hit true.
+int AccurateShotChance(const BattleSide &shooter, const StrikeSetting &setting);
+
+/// The most creatures an Accurate Shot of qty shooters kills: their number × the chance ÷ 100, rounded up.
+constexpr int MostAccurateKills(int qty, int chance)
+{
+    return (qty * chance + 99) / 100;
+}
+
+/// Whether the striker's blow leaves its target hypnotized, unable to answer: Horn of the Abyss's Fangarms do so to a
+/// target of at most 20 + 25 hit points for each of them, after the blow, left.
+bool Hypnotized(const BattleSide &striker, int strikers, std::int64_t targetHPLeft);
+
+/// Whether the shooter's shot at the target is answered first by a preemptive shot: Horn of the Abyss's Gunslingers
+/// and Bounty Hunters shoot first at a shooter that shoots them, where no enemy stands beside them.
+bool ShootsFirst(const BattleSide &target, const StrikeSetting &setting);
+
+/// The note that a side's luck is lowered by its target: Horn of the Abyss's Devils lower their enemy's luck by 1,
+/// its Arch Devils by 2, so a lucky strike at them, or by their enemy at them, takes so much more luck. Empty where
+/// there is none.
+std::string LuckNote(const BattleSide &lucky, const BattleSide &devils, RuleSet rules);
 
 /// The creatures of a stack of qty that roll their damage: each of them up to 10, ten above.
 constexpr int RollingCreatures(int qty)
