@@ -175,9 +175,20 @@ const StackSpell StackSpells[] = {
     {"air-shield", "Air Shield", Sideless::Refused, {&BattleRequest::AttAirShield, &BattleRequest::DefAirShield}},
 };
 
-// The strike, or its retaliation, is lucky.
+// The strike, or its retaliation, is lucky; under Horn of the Abyss's rules, unlucky.
 constexpr const char *Lucky = "lucky";
+constexpr const char *Unlucky = "unlucky";
 bool BattleRequest::*const LuckyFields[] = {&BattleRequest::AttLucky, &BattleRequest::DefLucky};
+bool BattleRequest::*const UnluckyFields[] = {&BattleRequest::AttUnlucky, &BattleRequest::DefUnlucky};
+
+// The rule sets as --rules writes them: "complete", "hota".
+QStringList RuleSetCodes()
+{
+    QStringList codes;
+    for (const RuleSet rules : RuleSets)
+        codes << QString::fromLatin1(RuleSetCode(rules).data(), static_cast<qsizetype>(RuleSetCode(rules).size()));
+    return codes;
+}
 
 std::size_t Index(Stack side)
 {
@@ -205,6 +216,7 @@ std::vector<std::pair<const char *, Sideless>> SideOptionNames()
     for (const StackSpell &spell : StackSpells)
         names.emplace_back(spell.Name, spell.Plain);
     names.emplace_back(Lucky, Sideless::Attacker);
+    names.emplace_back(Unlucky, Sideless::Attacker);
     return names;
 }
 
@@ -243,6 +255,10 @@ void AddSideOptions(QList<QCommandLineOption> &options, Stack side, const QStrin
     }
     options.append({SideNames(side, Lucky, Sideless::Attacker),
                     side == Stack::Attacking ? Spoken("The strike is lucky.") : Spoken("The retaliation is lucky.")});
+    options.append({SideNames(side, Unlucky, Sideless::Attacker),
+                    side == Stack::Attacking ? Spoken("The strike is unlucky, which Horn of the Abyss's rules have.")
+                                             : Spoken("The retaliation is unlucky, which Horn of the Abyss's rules "
+                                                      "have.")});
 }
 
 // The strike and its stacks, then each side's options; last, unlisted, the names without a side that are refused.
@@ -256,6 +272,10 @@ QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QString
         return DescribeNumber(help, range, start.*field);
     };
     QList<QCommandLineOption> options{
+        {QStringLiteral("rules"),
+         Spoken("The rules the battle is fought under: complete, the complete edition's, as when left out, or hota, "
+                "Horn of the Abyss's, with its towns' creatures."),
+         QStringLiteral("rules")},
         {QStringLiteral("attacker"),
          Spoken("The attacking creature by name, whose figures and abilities count; a number given for a "
                 "figure wins over its own. 'korvath-calculator creatures' lists the names."),
@@ -382,16 +402,28 @@ void CheckContradictions(CommandReader &reader, const BattleRequest &request)
     reader.Needs(QStringLiteral("fight"), QStringLiteral("quantity"));
     reader.Exclusive(QStringLiteral("fight"), QStringLiteral("petrified"));
     // The rules would answer a shot by a creature that cannot shoot with a prompt; the options alone show it.
-    if (const CreatureRow *attacker = FindCreature(request.AttCreature); attacker && !attacker->Abilities.Shooter)
+    const RuleSet rules = RuleSetOf(request.Rules);
+    if (const CreatureRow *attacker = CreatureByName(request.AttCreature, rules);
+        attacker && !attacker->Abilities.Shooter)
         reader.Refuse(QStringLiteral("ranged"), Spoken("%1 cannot shoot.").arg(SpokenName(request.AttCreature)));
+    for (const Stack side : Sides) {
+        reader.Exclusive(SideOption(side, Lucky), SideOption(side, Unlucky));
+        if (rules != RuleSet::HornOfTheAbyss)
+            reader.Refuse(SideOption(side, Unlucky),
+                          Spoken("bad luck is Horn of the Abyss's; give --rules hota as well."));
+    }
 }
 
 // The strike and its two stacks.
 void ReadStrike(CommandReader &reader, const QStringList &spells, const QStringList &spellLevels,
                 BattleRequest &request)
 {
-    reader.Creature(QStringLiteral("attacker"), request.AttCreature);
-    reader.Creature(QStringLiteral("defender"), request.DefCreature);
+    // The rules first: they say which creatures there are.
+    std::string rules(RuleSetCode(RuleSet::Complete));
+    reader.Choice(QStringLiteral("rules"), RuleSetCodes(), rules);
+    request.Rules = RuleSetName(RuleSetOf(rules));
+    reader.Creature(QStringLiteral("attacker"), request.AttCreature, RuleSetOf(rules));
+    reader.Creature(QStringLiteral("defender"), request.DefCreature, RuleSetOf(rules));
     reader.Choice(QStringLiteral("spell"), spells, request.Spell);
     if (reader.IsSet(QStringLiteral("ranged")))
         request.Strike = "Ranged";
@@ -435,6 +467,7 @@ void ReadSides(CommandReader &reader, const QStringList &levels, const QStringLi
         for (const StackSpell &spell : StackSpells)
             reader.Choice(SideOption(side, spell.Name), spellLevels, request.*spell.Field[at]);
         request.*LuckyFields[at] = reader.IsSet(SideOption(side, Lucky));
+        request.*UnluckyFields[at] = reader.IsSet(SideOption(side, Unlucky));
     }
 }
 
@@ -443,8 +476,10 @@ void ReadSides(CommandReader &reader, const QStringList &levels, const QStringLi
 void WriteOdds(const StrikeOdds &odds, std::ostream &csv)
 {
     csv << "section,kills,probability,at_least\n";
-    const std::pair<const char *, const KillOdds *> sections[] = {
-        {"strike", &odds.Strike}, {"retaliation", &odds.Retaliation}, {"second_strike", &odds.SecondStrike}};
+    const std::pair<const char *, const KillOdds *> sections[] = {{"preemptive_shot", &odds.Preemptive},
+                                                                  {"strike", &odds.Strike},
+                                                                  {"retaliation", &odds.Retaliation},
+                                                                  {"second_strike", &odds.SecondStrike}};
     std::string row;
     for (const auto &[name, section] : sections) {
         for (std::size_t kills = 0; kills < section->Exactly.size(); ++kills) {
@@ -487,6 +522,12 @@ CalcOutcome WithSizeOptions(CalcOutcome outcome)
         else if (line == YourSizeNotGiven)
             line = ProgramText("Its kills, and a second strike after it: --quantity gives the number of creatures in "
                                "your stack, which they take.");
+        else if (line == EnemySizeNotGivenFirst)
+            line = ProgramText("Preemptive shot: --defenders gives the number of creatures in the enemy stack, which "
+                               "it takes.");
+        else if (line == YourSizeNotGivenFirst)
+            line = ProgramText("Its kills, and your shot after them: --quantity gives the number of creatures in your "
+                               "stack, which they take.");
     }
     return outcome;
 }

@@ -93,11 +93,11 @@ QStringList ChoiceTexts(const std::vector<std::string_view> &names)
     return texts;
 }
 
-QStringList CreatureNames()
+QStringList CreatureNames(RuleSet rules)
 {
     QStringList names;
-    for (const CreatureRow &creature : Creatures()) {
-        const std::string_view name = CreatureName(creature, SpokenLanguage());
+    for (const CreatureRow *creature : CreaturesUnder(rules)) {
+        const std::string_view name = CreatureName(*creature, SpokenLanguage());
         names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
     return names;

@@ -2,6 +2,8 @@
 // misspelling or a part of a few names is answered with the names it may mean.
 #pragma once
 
+#include "rules/RuleSet.h"
+
 #include <QStringList>
 
 #include <string_view>
@@ -10,8 +12,8 @@
 /// The rules' names as texts.
 QStringList ChoiceTexts(const std::vector<std::string_view> &names);
 
-/// The creatures' names in the table's order, in the language installed.
-QStringList CreatureNames();
+/// The names of the creatures under the rules in their order, in the language installed.
+QStringList CreatureNames(RuleSet rules = RuleSet::Complete);
 
 /// The choices as the installed language shows them: a name of the game as its edition prints it, a word of the
 /// program ("Not cast") as its catalog translates it.

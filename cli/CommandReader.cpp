@@ -124,16 +124,16 @@ void CommandReader::Choice(const QString &option, const QStringList &choices, st
         NotAChoice(Typed(option), text, found.Holding, SpokenNames(choices), listedBy);
 }
 
-void CommandReader::Creature(const QString &option, std::string &field)
+void CommandReader::Creature(const QString &option, std::string &field, RuleSet rules)
 {
     if (!Reading() || !Parser.isSet(option))
         return;
     const QString text = Parser.value(option).trimmed();
-    const std::vector<const CreatureRow *> named = CreaturesNamed(text.toStdString(), SpokenLanguage());
+    const std::vector<const CreatureRow *> named = CreaturesNamed(text.toStdString(), SpokenLanguage(), rules);
     if (named.size() > 1) {
         QStringList creatures;
         for (const CreatureRow *creature : named) {
-            const std::string_view town = TownName(creature->Home, SpokenLanguage());
+            const std::string_view town = TownName(HomeUnder(*creature, rules), SpokenLanguage());
             creatures << QStringLiteral("%1 (%2)").arg(
                 SpokenName(creature->Name), QString::fromUtf8(town.data(), static_cast<qsizetype>(town.size())));
         }
@@ -145,16 +145,29 @@ void CommandReader::Creature(const QString &option, std::string &field)
     // A name whole, or else a part of one name only.
     std::vector<const CreatureRow *> holding;
     if (named.empty() && CanBePart(text))
-        holding = CreaturesMatching(text.toStdString(), SpokenLanguage());
+        holding = CreaturesMatching(text.toStdString(), SpokenLanguage(), rules);
     const std::vector<const CreatureRow *> &found = named.empty() ? holding : named;
     if (found.size() == 1) {
         field = found.front()->Name;
         return;
     }
+    const bool choosesRules = std::any_of(Options.begin(), Options.end(), [](const QCommandLineOption &known) {
+        return known.names().contains(QStringLiteral("rules"));
+    });
+    if (found.empty() && rules == RuleSet::Complete &&
+        !CreaturesNamed(text.toStdString(), SpokenLanguage(), RuleSet::HornOfTheAbyss).empty()) {
+        Fault = choosesRules ? Spoken("--%1: '%2' is a creature of Horn of the Abyss; give --rules hota.")
+                                   .arg(Typed(option), Excerpt(text))
+                             : Spoken("--%1: '%2' is a creature of Horn of the Abyss, and this command takes the "
+                                      "complete edition's.")
+                                   .arg(Typed(option), Excerpt(text));
+        return;
+    }
     QStringList names;
     for (const CreatureRow *creature : holding)
         names << SpokenName(creature->Name);
-    NotAChoice(Typed(option), text, FewHolding(names), CreatureNames(), QStringLiteral("creatures"));
+    NotAChoice(Typed(option), text, FewHolding(names), CreatureNames(rules),
+               rules == RuleSet::Complete ? QStringLiteral("creatures") : QStringLiteral("creatures --rules hota"));
 }
 
 void CommandReader::NotAChoice(const QString &option, const QString &text, const QStringList &holding,

@@ -5,6 +5,7 @@
 #include "cli/Answers.h"
 #include "cli/Figures.h"
 #include "rules/CalcOutcome.h"
+#include "rules/RuleSet.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -42,10 +43,11 @@ public:
     /// or else all of them, or where they are listed when listedBy names it.
     /// A name of the game in the language installed is taken too, and the choices are offered in it.
     void Choice(const QString &option, const QStringList &choices, std::string &field, const QString &listedBy = {});
-    /// The creature the option names, in English or in the language installed, into field, or the one creature whose
-    /// names hold it; a name that an edition gives two creatures is refused with both, and a part of a few names with
-    /// each of them.
-    void Creature(const QString &option, std::string &field);
+    /// The creature under the rules the option names, in English or in the language installed, into field, or the one
+    /// creature whose names hold it; a name that an edition gives two creatures is refused with both, and a part of a
+    /// few names with each of them. A creature of Horn of the Abyss named under the complete edition's rules is
+    /// refused with the option that chooses Horn of the Abyss's.
+    void Creature(const QString &option, std::string &field, RuleSet rules = RuleSet::Complete);
     /// Which of the choices the option names, several joined by commas, each as Choice takes it; none when the option
     /// is absent.
     std::vector<bool> Choices(const QString &option, const QStringList &choices);

@@ -11,33 +11,44 @@
 
 int AnswerCreatures(const QStringList &arguments, std::ostream &out, std::ostream &err)
 {
-    const QStringList towns = ChoiceTexts(TownNames());
+    // The towns of both rule sets are choices: the complete edition's creatures are Horn of the Abyss's too.
+    const QStringList towns = ChoiceTexts(TownNames(RuleSet::HornOfTheAbyss));
+    QStringList rulesCodes;
+    for (const RuleSet rules : RuleSets)
+        rulesCodes << QString::fromLatin1(RuleSetCode(rules).data(), static_cast<qsizetype>(RuleSetCode(rules).size()));
     CommandReader reader(
         arguments, QStringLiteral("creatures"),
         Spoken("The game's creatures as CSV, in the game's order: each one's town, level\n"
                "(1+ for an upgrade), attack, defense, damage and hit points."),
         {{QStringLiteral("town"), Spoken("Only the creatures of one town: %1.").arg(JoinChoices(SpokenNames(towns))),
-          QStringLiteral("name")}},
+          QStringLiteral("name")},
+         {QStringLiteral("rules"),
+          Spoken("The creatures of the rules: complete, the complete edition's, as when left out, or hota, those of "
+                 "Horn of the Abyss as well, in its towns."),
+          QStringLiteral("rules")}},
         CommandKind::Listing);
-    std::string town;
+    std::string town, code(RuleSetCode(RuleSet::Complete));
     reader.Choice(QStringLiteral("town"), towns, town);
+    reader.Choice(QStringLiteral("rules"), rulesCodes, code);
+    const RuleSet rules = RuleSetOf(code);
     return reader.List(
-        [&town](std::ostream &csv) {
+        [&town, rules](std::ostream &csv) {
             // No name in any language holds a comma or a quote, so no field needs quoting. The header is read by
             // scripts, and stays as it is.
             std::string table = "name,town,level,attack,defense,min_damage,max_damage,hp\n";
-            for (const CreatureRow &creature : Creatures()) {
-                if (!town.empty() && TownName(creature.Home) != town)
+            for (const CreatureRow *creature : CreaturesUnder(rules)) {
+                const Town home = HomeUnder(*creature, rules);
+                if (!town.empty() && TownName(home) != town)
                     continue;
-                table.append(CreatureName(creature, SpokenLanguage()))
+                table.append(CreatureName(*creature, SpokenLanguage()))
                     .append(",")
-                    .append(TownName(creature.Home, SpokenLanguage()))
+                    .append(TownName(home, SpokenLanguage()))
                     .append(",");
                 for (const std::string &figure :
-                     {LevelText(creature), std::to_string(creature.Attack), std::to_string(creature.Defense),
-                      std::to_string(creature.MinDamage), std::to_string(creature.MaxDamage)})
+                     {LevelText(*creature), std::to_string(creature->Attack), std::to_string(creature->Defense),
+                      std::to_string(creature->MinDamage), std::to_string(creature->MaxDamage)})
                     table.append(figure).append(",");
-                table.append(std::to_string(creature.HitPoints)).append("\n");
+                table.append(std::to_string(creature->HitPoints)).append("\n");
             }
             csv << table;
         },

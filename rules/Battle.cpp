@@ -432,8 +432,8 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
     else if (destroyed)
         silence = Phrase("No retaliation: the enemy stack is destroyed.", {});
     else if (hypnotized(courses[0]))
-        silence = Phrase("No retaliation: hypnotized by %1, the enemy stack does not answer.",
-                         {attacker.Creature->Name});
+        silence =
+            Phrase("No retaliation: hypnotized by %1, the enemy stack does not answer.", {attacker.Creature->Name});
     const bool answers = silence.empty();
     if (answers && defender.Qty == 0) {
         // What is left of a stack of a size not given is not known.

@@ -16,11 +16,11 @@
 
 /// The Battle page's inputs, each field named after its control; the defaults are the page's start values. The
 /// attacking side's fields start with Att, the defending side's with Def. A creature is a name of the creature
-/// table that fights under the request's rules (empty: none chosen); a level is "None", "Basic", "Advanced" or "Expert" (a spell's empty level: not cast).
-/// The creature's own attack, defense, damage and hit points are taken where a figure field is 0; a number there
-/// wins over them, before heroes and spells add theirs. Numbers are brought into their ranges as the fields would,
-/// but for a stack's size of 0, which is a size not given: the enemy's is then big enough to take the whole strike,
-/// and yours strikes as one creature.
+/// table that fights under the request's rules (empty: none chosen); a level is "None", "Basic", "Advanced" or "Expert"
+/// (a spell's empty level: not cast). The creature's own attack, defense, damage and hit points are taken where a
+/// figure field is 0; a number there wins over them, before heroes and spells add theirs. Numbers are brought into
+/// their ranges as the fields would, but for a stack's size of 0, which is a size not given: the enemy's is then big
+/// enough to take the whole strike, and yours strikes as one creature.
 struct BattleRequest
 {
     static constexpr FieldRange QtyRange{1, 9999};
@@ -159,6 +159,6 @@ std::vector<std::string_view> RuleSetNames();
 
 /// A prompt for a missing creature or spell, or an impossible strike (a shot by a creature that cannot shoot);
 /// otherwise the strike's lines, each section a line that starts with its name: "Preemptive shot: ", "Strike: ",
-/// "Death Blow: ", "Accurate Shot: ", "Retaliation: ", "Second strike: ", then notes. Each section holds the least, average and greatest damage and
-/// kills. A result writes its steps into working when one is given.
+/// "Death Blow: ", "Accurate Shot: ", "Retaliation: ", "Second strike: ", then notes. Each section holds the least,
+/// average and greatest damage and kills. A result writes its steps into working when one is given.
 CalcOutcome CalculateBattle(const BattleRequest &request, Working *working = nullptr);

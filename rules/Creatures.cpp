@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 13> Towns = {"Castle",   "Rampart", "Tower", "Inferno",  "Necropolis",
-                                                    "Dungeon",  "Stronghold", "Fortress", "Conflux", "Cove",
-                                                    "Factory", "Bulwark", "Neutral"};
+constexpr std::array<std::string_view, 13> Towns = {"Castle",  "Rampart",    "Tower",    "Inferno", "Necropolis",
+                                                    "Dungeon", "Stronghold", "Fortress", "Conflux", "Cove",
+                                                    "Factory", "Bulwark",    "Neutral"};
 constexpr RuleSet Hota = RuleSet::HornOfTheAbyss;
 
 static_assert(std::size(TownNameRows) == std::size(Towns));

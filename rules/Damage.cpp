@@ -104,8 +104,8 @@ CalcOutcome CalculateDamage(const DamageRequest &request, Working *working)
     if (minDmg == maxDmg) {
         const double total = StackDamage(ProgramText("Damage: %1 × (%2 × %3) = %4"), factor, minDmg, quantity, working);
         const std::string kills =
-            Kills(ProgramPlural("Kills: %1 ÷ %2 hit point → %3", "Kills: %1 ÷ %2 hit points → %3"), total,
-                  hitPoints, working);
+            Kills(ProgramPlural("Kills: %1 ÷ %2 hit point → %3", "Kills: %1 ÷ %2 hit points → %3"), total, hitPoints,
+                  working);
         return CalcOutcome::AnswerLine(
             DamageLine("The attacking stack will cause %1 damage, killing %2 enemy creatures.", total, kills));
     }
@@ -120,15 +120,15 @@ CalcOutcome CalculateDamage(const DamageRequest &request, Working *working)
         return Phrase("Average damage: (%1 + %2) ÷ 2 = %3",
                       {Digits(low), Digits(high), HeldValue(half, average) + Truncation(average)});
     });
-    const std::string lowKills = Kills(
-        ProgramPlural("Minimum kills: %1 ÷ %2 hit point → %3", "Minimum kills: %1 ÷ %2 hit points → %3"),
-        low, hitPoints, working);
-    const std::string averageKills = Kills(
-        ProgramPlural("Average kills: %1 ÷ %2 hit point → %3", "Average kills: %1 ÷ %2 hit points → %3"),
-        average, hitPoints, working);
-    const std::string highKills = Kills(
-        ProgramPlural("Maximum kills: %1 ÷ %2 hit point → %3", "Maximum kills: %1 ÷ %2 hit points → %3"),
-        high, hitPoints, working);
+    const std::string lowKills =
+        Kills(ProgramPlural("Minimum kills: %1 ÷ %2 hit point → %3", "Minimum kills: %1 ÷ %2 hit points → %3"), low,
+              hitPoints, working);
+    const std::string averageKills =
+        Kills(ProgramPlural("Average kills: %1 ÷ %2 hit point → %3", "Average kills: %1 ÷ %2 hit points → %3"), average,
+              hitPoints, working);
+    const std::string highKills =
+        Kills(ProgramPlural("Maximum kills: %1 ÷ %2 hit point → %3", "Maximum kills: %1 ÷ %2 hit points → %3"), high,
+              hitPoints, working);
     // Moved in one by one: a braced list would copy each line.
     std::vector<std::string> lines;
     lines.reserve(5);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -45,14 +46,24 @@ FightBlow MakeBlow(const BattleSide &striker, const BattleSide &target, StrikeSe
 }
 
 // The fight's sides and blows: yours as the page's strike in the first round, and hand to hand after; the enemy's
-// hand to hand.
+// hand to hand, and under Horn of the Abyss its preemptive shot at your opening shot.
 struct Fighters
 {
     explicit Fighters(const StrikeQuestion &question)
         : Yours(question.Attacker), Enemy(question.Defender), OpensRanged(question.Setting.Way == Reach::Ranged),
-          Opening(MakeBlow(Yours, Enemy, question.Setting)), YoursHand(MakeBlow(Yours, Enemy, question.Setting.HandToHand())),
-          EnemyHand(MakeBlow(Enemy, Yours, question.Setting.HandToHand()))
+          Preempted(ShootsFirst(Enemy, question.Setting)), Accurate(AccurateShotChance(Yours, question.Setting)),
+          Opening(MakeBlow(Yours, Enemy, question.Setting)),
+          YoursHand(MakeBlow(Yours, Enemy, question.Setting.HandToHand())),
+          EnemyHand(MakeBlow(Enemy, Yours, question.Setting.HandToHand())),
+          EnemyShotBack(MakeBlow(Enemy, Yours, question.Setting.ShotBack()))
     {
+    }
+
+    // Whether every course of the fight is a matter of both sides' hit points alone, as the exact fight follows it:
+    // not where a strike comes again after it kills, nor where an Accurate Shot kills creatures whole.
+    bool ByHitPoints() const
+    {
+        return !Yours.Creature->Abilities.Ferocity && !Enemy.Creature->Abilities.Ferocity && Accurate == 0;
     }
 
     // The creatures of a side with so many hit points.
@@ -61,39 +72,45 @@ struct Fighters
         return static_cast<int>((hp + side.HP - 1) / side.HP);
     }
 
-    // One round, each blow struck by strike(yours, blow) in the game's order: yours, the answer, your second; the
-    // enemy's, your answer, its second. A shot is not answered; a shooter strikes twice only when it shoots.
+    // One round, each blow struck by strike(yours, blow) in the game's order: the enemy's preemptive shot at your
+    // opening shot; yours, the answer, your second; the enemy's, your answer, its second. A shot is not answered; a
+    // shooter strikes twice only when it shoots, and under Horn of the Abyss an Ayssid where its strike kills. A
+    // strike tells whether it killed, which only Ferocity asks.
     template <typename Strike> void Round(int round, const Strike &strike) const
     {
         const CreatureAbilities &own = Yours.Creature->Abilities, &theirs = Enemy.Creature->Abilities;
         const bool ranged = round == 1 && OpensRanged;
         const FightBlow &first = round == 1 ? Opening : YoursHand;
-        strike(true, first);
+        if (ranged && Preempted)
+            strike(false, EnemyShotBack);
+        const bool killed = strike(true, first);
         if (!ranged && !own.NoRetaliation)
             strike(false, EnemyHand);
-        if (own.StrikesTwice && (own.Shooter ? ranged : !ranged))
+        if ((own.StrikesTwice && (own.Shooter ? ranged : !ranged)) || (own.Ferocity && !ranged && killed))
             strike(true, first);
-        strike(false, EnemyHand);
+        const bool theirsKilled = strike(false, EnemyHand);
         if (!theirs.NoRetaliation)
             strike(true, YoursHand);
-        if (theirs.StrikesTwice && !theirs.Shooter)
+        if ((theirs.StrikesTwice && !theirs.Shooter) || (theirs.Ferocity && theirsKilled))
             strike(false, EnemyHand);
     }
 
     // Whether every blow deals its one damage: the fight then has one course.
     bool Certain() const
     {
-        for (const FightBlow *blow : {&Opening, &YoursHand, &EnemyHand}) {
+        for (const FightBlow *blow : {&Opening, &YoursHand, &EnemyHand, &EnemyShotBack}) {
             if (blow->Doubled || blow->Normal.Least != blow->Normal.Greatest)
                 return false;
         }
-        return true;
+        return Accurate == 0;
     }
 
     const BattleSide &Yours;
     const BattleSide &Enemy;
     bool OpensRanged;
-    FightBlow Opening, YoursHand, EnemyHand;
+    bool Preempted;
+    int Accurate; // the chance of your opening shot's Accurate Shot
+    FightBlow Opening, YoursHand, EnemyHand, EnemyShotBack;
 };
 
 // How often each outcome came, and each number of creatures left, with the sums the averages come from.
@@ -197,6 +214,7 @@ public:
     ExactFight(const Fighters &fighters, std::int64_t yoursHP, std::int64_t enemyHP)
         : Sides(fighters), YoursHP(yoursHP), EnemyHP(enemyHP), Opening(fighters.Opening, fighters.Yours.Qty),
           YoursHand(fighters.YoursHand, fighters.Yours.Qty), EnemyHand(fighters.EnemyHand, fighters.Enemy.Qty),
+          EnemyShotBack(fighters.EnemyShotBack, fighters.Enemy.Qty),
           Current((yoursHP + 1) * (enemyHP + 1), std::max(yoursHP, enemyHP)),
           Next((yoursHP + 1) * (enemyHP + 1), std::max(yoursHP, enemyHP))
     {
@@ -212,7 +230,11 @@ public:
         for (int round = 1; round <= MostRounds && !Current.Empty(); ++round) {
             if (progress && !progress(static_cast<double>(round - 1) / MostRounds))
                 return std::nullopt;
-            Sides.Round(round, [this](bool yours, const FightBlow &blow) { Strike(yours, blow); });
+            // The exact fight follows no Ferocity, the one thing that asks what a strike killed.
+            Sides.Round(round, [this](bool yours, const FightBlow &blow) {
+                Strike(yours, blow);
+                return false;
+            });
             if (Work > MostWork)
                 return std::nullopt;
         }
@@ -233,7 +255,10 @@ public:
 private:
     KernelCache &CacheOf(const FightBlow &blow)
     {
-        return &blow == &Sides.Opening ? Opening : &blow == &Sides.YoursHand ? YoursHand : EnemyHand;
+        return &blow == &Sides.Opening     ? Opening
+               : &blow == &Sides.YoursHand ? YoursHand
+               : &blow == &Sides.EnemyHand ? EnemyHand
+                                           : EnemyShotBack;
     }
 
     // A blow of one side's stack at the other's, each cell's by the striker's creatures there: the grid is turned,
@@ -316,7 +341,7 @@ private:
 
     const Fighters &Sides;
     std::int64_t YoursHP, EnemyHP;
-    KernelCache Opening, YoursHand, EnemyHand;
+    KernelCache Opening, YoursHand, EnemyHand, EnemyShotBack;
     Grid Current, Next;
     Tally Result;
     std::int64_t Work = 0;
@@ -338,6 +363,9 @@ public:
             word = z ^ (z >> 31);
         }
     }
+
+    // A number from 0 below 1, each of its 2^53 as likely.
+    double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
     // A whole number from 0 below bound, each as likely: the product of a draw and the bound, its draws that would
     // favour some numbers drawn again.
@@ -378,21 +406,48 @@ std::optional<Tally> SampledFight(const Fighters &sides, const std::function<boo
     tally.YoursLeft.assign(static_cast<std::size_t>(sides.Yours.Qty) + 1, 0.0);
     tally.EnemyLeft.assign(static_cast<std::size_t>(sides.Enemy.Qty) + 1, 0.0);
     Generator generator;
+    // The chance of at least each number killed by an Accurate Shot of so many shooters, each worked out once.
+    std::map<int, std::vector<double>> accurate;
+    const auto accurateKills = [&](int shooters) {
+        std::vector<double> &atLeast = accurate[shooters];
+        if (atLeast.empty()) {
+            atLeast = AccurateKills(shooters, sides.Accurate, MostAccurateKills(shooters, sides.Accurate));
+            for (std::size_t kills = atLeast.size() - 1; kills-- > 0;)
+                atLeast[kills] += atLeast[kills + 1];
+        }
+        // The most for which the draw falls within the chance of at least so many.
+        const double draw = generator.Unit();
+        std::int64_t kills = 0;
+        while (static_cast<std::size_t>(kills + 1) < atLeast.size() &&
+               draw < atLeast[static_cast<std::size_t>(kills) + 1])
+            ++kills;
+        return kills;
+    };
     for (int fight = 0; fight < fights; ++fight) {
         if (progress && fight % 1024 == 0 && !progress(static_cast<double>(fight) / fights))
             return std::nullopt;
         std::int64_t yours = std::int64_t{sides.Yours.Qty} * sides.Yours.HP;
         std::int64_t enemy = std::int64_t{sides.Enemy.Qty} * sides.Enemy.HP;
+        // A blow, which tells whether it killed any of the stack it struck.
         const auto strike = [&](bool mine, const FightBlow &blow) {
             if (yours <= 0 || enemy <= 0)
-                return;
-            const int creatures = Fighters::Creatures(mine ? sides.Yours : sides.Enemy, mine ? yours : enemy);
+                return false;
+            const BattleSide &striker = mine ? sides.Yours : sides.Enemy, &target = mine ? sides.Enemy : sides.Yours;
+            std::int64_t &struckHP = mine ? enemy : yours;
+            const int creatures = Fighters::Creatures(striker, mine ? yours : enemy);
+            const int before = Fighters::Creatures(target, struckHP);
             const Blow &struck = blow.Doubled && generator.Below(5) == 0 ? *blow.Doubled : blow.Normal;
             std::int64_t rolled = 0;
             const auto width = static_cast<std::uint64_t>(struck.Greatest - struck.Least + 1);
             for (int roll = 0; roll < RollingCreatures(creatures); ++roll)
                 rolled += struck.Least + static_cast<std::int64_t>(generator.Below(width));
-            (mine ? enemy : yours) -= struck.Multiplied.Damage(StackBase(rolled, creatures));
+            struckHP -= struck.Multiplied.Damage(StackBase(rolled, creatures));
+            if (&blow == &sides.Opening && sides.Accurate > 0 && struckHP > 0) {
+                // Each kill takes the top creature, and the one below stands at full health.
+                const std::int64_t left = Fighters::Creatures(target, struckHP) - accurateKills(creatures);
+                struckHP = std::max<std::int64_t>(0, left) * target.HP;
+            }
+            return struckHP <= 0 || Fighters::Creatures(target, struckHP) < before;
         };
         for (int round = 1; round <= MostRounds && yours > 0 && enemy > 0; ++round)
             sides.Round(round, strike);
@@ -442,6 +497,10 @@ FightOdds FightToTheEnd(const BattleRequest &request, const std::function<bool(d
         odds.Prompt = ProgramText("A fight to the end needs the number of creatures in both stacks.");
     else if (question.Setting.Petrified)
         odds.Prompt = ProgramText("A fight to the end takes no petrified stack.");
+    else if (question.Attacker.Creature->Abilities.Hypnotizes || question.Defender.Creature->Abilities.Hypnotizes)
+        // A hypnotized stack fights for the Fangarms' side for a while: no longer a fight of two stacks.
+        odds.Prompt = ProgramText("A fight to the end does not follow Hypnotize, which turns a stack to the other "
+                                  "side.");
     if (!odds.Prompt.empty())
         return odds;
     const Fighters sides(question);
@@ -456,7 +515,7 @@ FightOdds FightToTheEnd(const BattleRequest &request, const std::function<bool(d
     };
     if (sides.Certain())
         tally = SampledFight(sides, {}, 1);
-    else if ((yoursHP + 1) * (enemyHP + 1) <= MostCells)
+    else if (sides.ByHitPoints() && (yoursHP + 1) * (enemyHP + 1) <= MostCells)
         tally = ExactFight(sides, yoursHP, enemyHP).Run(exactProgress);
     if (!tally && !stopped) {
         tally = SampledFight(

@@ -12,7 +12,7 @@ inline constexpr std::size_t LanguageCount = 6;
 inline constexpr std::string_view LanguageCodes[LanguageCount] = {"en", "ru", "pl", "de", "fr", "zh"};
 
 /// Each language's name as its speakers write it, for a choice of language: "English", "Русский"...
-inline constexpr std::string_view LanguageOwnNames[LanguageCount] = {"English", "Русский", "Polski",
+inline constexpr std::string_view LanguageOwnNames[LanguageCount] = {"English", "Русский",  "Polski",
                                                                      "Deutsch", "Français", "中文"};
 
 constexpr std::string_view CodeOf(Language language)

@@ -191,19 +191,29 @@ std::vector<Wide> KillCounts(const DamageCounts &damage, int hp, int qty)
     return counts;
 }
 
-double Share(Wide count, Wide total)
+double ShareOf(Wide count, Wide total)
 {
     return static_cast<double>(count) / static_cast<double>(total);
 }
 
-// The retaliation and the second strike: each first strike's damage, with what is left to answer it, then what is
+// One way the first strike can go, with its chance: the creatures that strike, those a preemptive shot leaves, its
+// damage, and the enemy's creatures that damage kills.
+struct Outcome
+{
+    int Striking;
+    std::int64_t Damage;
+    std::int64_t Kills;
+    double Chance;
+};
+
+// The retaliation and the second strike: each first strike's outcome, with what is left to answer it, then what is
 // left to strike again.
-void FollowingOdds(Strikes &strikes, const DamageCounts &first, StrikeOdds &odds)
+void FollowingOdds(Strikes &strikes, const std::vector<Outcome> &first, StrikeOdds &odds)
 {
     const BattleSide &attacker = strikes.Attacker, &defender = strikes.Defender;
     const CreatureAbilities &own = attacker.Creature->Abilities;
     const bool ranged = strikes.Question.Setting.Way == Reach::Ranged;
-    bool answers = true;
+    bool answers = false;
     if (ranged)
         odds.Notes.push_back(Phrase("No retaliation: a shot is not answered.", {}));
     else if (own.NoRetaliation)
@@ -220,44 +230,80 @@ void FollowingOdds(Strikes &strikes, const DamageCounts &first, StrikeOdds &odds
         odds.Notes.emplace_back(YourSizeNotGiven);
         return;
     }
+    // Horn of the Abyss's Fangarms leave a target weak enough unable to answer.
+    const auto hypnotized = [&](const Outcome &outcome) {
+        return Hypnotized(attacker, outcome.Striking, std::int64_t{defender.Qty} * defender.HP - outcome.Damage);
+    };
+    if (answers && std::all_of(first.begin(), first.end(), [&](const Outcome &outcome) {
+            return outcome.Kills == defender.Qty || hypnotized(outcome);
+        })) {
+        answers = false;
+        odds.Notes.push_back(
+            Phrase("No retaliation: hypnotized by %1, the enemy stack does not answer.", {attacker.Creature->Name}));
+    } else if (answers && std::any_of(first.begin(), first.end(), hypnotized)) {
+        odds.Notes.push_back(
+            Phrase("Hypnotize: where your strike leaves the enemy stack %1 hit points or fewer, it does not answer.",
+                   {std::to_string(20 + 25 * std::int64_t{first.back().Striking})}));
+    }
+    // A shooter that shoots twice strikes once hand to hand; Horn of the Abyss's Ayssid strikes again where its strike
+    // kills.
     const bool twice = own.StrikesTwice && (own.Shooter ? ranged : !ranged);
+    const bool ferocious = own.Ferocity && !ranged && !twice;
+    if (ferocious) {
+        const bool kills = std::any_of(first.begin(), first.end(), [](const Outcome &o) { return o.Kills > 0; });
+        const bool always = std::all_of(first.begin(), first.end(), [](const Outcome &o) { return o.Kills > 0; });
+        if (!kills)
+            odds.Notes.push_back(Phrase("Ferocity: no second strike, as the strike kills no enemy creature.", {}));
+        else if (!always)
+            odds.Notes.push_back(Phrase("Ferocity: a second strike only where the strike kills.", {}));
+    }
+    const bool again =
+        twice || (ferocious && std::any_of(first.begin(), first.end(), [](const Outcome &o) { return o.Kills > 0; }));
     std::vector<double> answered, inAll;
-    for (std::size_t at = 0; at < first.Damage.size(); ++at) {
-        const double chance = Share(first.Count[at], first.Total);
-        const std::int64_t dealt = first.Damage[at];
-        const std::int64_t killed = Killed(dealt, defender.HP, defender.Qty);
+    for (const Outcome &outcome : first) {
+        const std::int64_t dealt = outcome.Damage, killed = outcome.Kills;
         const bool destroyed = defender.Qty > 0 && killed == defender.Qty;
-        // What the answer kills, each with its chance: none where there is no answer.
-        std::vector<std::pair<std::int64_t, double>> losses{{0, chance}};
-        if (answers && !destroyed) {
+        // What the answer kills, with whether the answer of Fangarms hypnotizes yours, each with its chance: none where
+        // there is no answer.
+        struct Loss
+        {
+            std::int64_t Lost;
+            bool Spellbound;
+            double Chance;
+        };
+        std::vector<Loss> losses{{0, false, outcome.Chance}};
+        if (answers && !destroyed && !hypnotized(outcome)) {
             losses.clear();
-            const DamageCounts &reply = strikes.AnswerBy(static_cast<int>(defender.Qty - killed));
+            const int left = static_cast<int>(defender.Qty - killed);
+            const DamageCounts &reply = strikes.AnswerBy(left);
             for (std::size_t r = 0; r < reply.Damage.size(); ++r) {
-                const double both = chance * Share(reply.Count[r], reply.Total);
+                const double both = outcome.Chance * ShareOf(reply.Count[r], reply.Total);
                 const std::int64_t lost = Killed(reply.Damage[r], attacker.HP, attacker.Qty);
-                if (!losses.empty() && losses.back().first == lost)
-                    losses.back().second += both;
+                const bool spellbound =
+                    Hypnotized(defender, left, std::int64_t{outcome.Striking} * attacker.HP - reply.Damage[r]);
+                if (!losses.empty() && losses.back().Lost == lost && losses.back().Spellbound == spellbound)
+                    losses.back().Chance += both;
                 else
-                    losses.emplace_back(lost, both);
+                    losses.push_back({lost, spellbound, both});
             }
         }
-        for (const auto &[lost, both] : losses) {
+        for (const Loss &loss : losses) {
             if (answers) {
-                if (answered.size() <= static_cast<std::size_t>(lost))
-                    answered.resize(static_cast<std::size_t>(lost) + 1, 0);
-                answered[static_cast<std::size_t>(lost)] += both;
+                if (answered.size() <= static_cast<std::size_t>(loss.Lost))
+                    answered.resize(static_cast<std::size_t>(loss.Lost) + 1, 0);
+                answered[static_cast<std::size_t>(loss.Lost)] += loss.Chance;
             }
-            if (!twice)
+            if (!again)
                 continue;
-            const int left = static_cast<int>((attacker.Qty > 0 ? attacker.Qty : 1) - lost);
+            const int left = static_cast<int>(outcome.Striking - loss.Lost);
             std::vector<std::pair<std::int64_t, double>> totals; // the kills of both strikes
-            if (destroyed || left <= 0) {
-                totals.emplace_back(killed, both);
+            if (destroyed || left <= 0 || loss.Spellbound || (ferocious && killed == 0)) {
+                totals.emplace_back(killed, loss.Chance);
             } else {
                 const DamageCounts &second = strikes.StrikeBy(left);
                 for (std::size_t d = 0; d < second.Damage.size(); ++d)
                     totals.emplace_back(Killed(dealt + second.Damage[d], defender.HP, defender.Qty),
-                                        both * Share(second.Count[d], second.Total));
+                                        loss.Chance * ShareOf(second.Count[d], second.Total));
             }
             for (const auto &[kills, part] : totals) {
                 if (inAll.size() <= static_cast<std::size_t>(kills))
@@ -268,7 +314,7 @@ void FollowingOdds(Strikes &strikes, const DamageCounts &first, StrikeOdds &odds
     }
     if (answers)
         odds.Retaliation = MixedKills(answered);
-    if (twice)
+    if (again)
         odds.SecondStrike = MixedKills(inAll);
 }
 
@@ -293,6 +339,25 @@ StrikeOdds SpellOdds(const BattleRequest &request, const BattleSide &target, Wor
 }
 
 } // namespace
+
+std::vector<double> AccurateKills(int shooters, int chance, std::int64_t most)
+{
+    const double hit = chance / 100.0, miss = 1 - hit;
+    double none = 1, power = miss;
+    for (int exponent = shooters; exponent > 0; exponent >>= 1, power *= power) {
+        if (exponent & 1)
+            none *= power;
+    }
+    std::vector<double> chances;
+    double each = none, below = 0;
+    for (std::int64_t kills = 0; kills < most; ++kills) {
+        chances.push_back(each);
+        below += each;
+        each *= static_cast<double>(shooters - kills) / static_cast<double>(kills + 1) * (hit / miss);
+    }
+    chances.push_back(1 - below);
+    return chances;
+}
 
 DamageCounts BlowDamage(const Blow &blow, const Blow *deathBlow, int qty)
 {
@@ -320,17 +385,87 @@ StrikeOdds OddsOfStrike(const BattleRequest &request, Working *working)
     if (question.Spell)
         return SpellOdds(request, question.Defender, working);
     Strikes strikes(question, working);
-    const BattleSide &defender = question.Defender;
-    const int striking = question.Attacker.Qty > 0 ? question.Attacker.Qty : 1;
-    RecordRoll(working, strikes.Struck, strikes.Doubled.has_value(), striking);
-    const DamageCounts &first = strikes.StrikeBy(striking);
-    RecordKills(working, first, defender.HP, defender.Qty);
-    const std::vector<Wide> kills = KillCounts(first, defender.HP, defender.Qty);
-    odds.Strike = ExactKills(kills, first.Total);
-    odds.Destroyed = defender.Qty > 0 && kills.size() == static_cast<std::size_t>(defender.Qty) + 1
-                         ? odds.Strike.Exactly.back()
-                         : Chance::Of(0, first.Total);
-    FollowingOdds(strikes, first, odds);
+    const BattleSide &attacker = question.Attacker, &defender = question.Defender;
+    const int striking = attacker.Qty > 0 ? attacker.Qty : 1;
+    const bool preempted = ShootsFirst(defender, question.Setting);
+    const int accurate = AccurateShotChance(attacker, question.Setting);
+    std::vector<Outcome> outcomes;
+    if (!preempted && accurate == 0) {
+        // One distribution, exact.
+        RecordRoll(working, strikes.Struck, strikes.Doubled.has_value(), striking);
+        const DamageCounts &first = strikes.StrikeBy(striking);
+        RecordKills(working, first, defender.HP, defender.Qty);
+        const std::vector<Wide> kills = KillCounts(first, defender.HP, defender.Qty);
+        odds.Strike = ExactKills(kills, first.Total);
+        odds.Destroyed = defender.Qty > 0 && kills.size() == static_cast<std::size_t>(defender.Qty) + 1
+                             ? odds.Strike.Exactly.back()
+                             : Chance::Of(0, first.Total);
+        for (std::size_t at = 0; at < first.Damage.size(); ++at)
+            outcomes.push_back({striking, first.Damage[at], Killed(first.Damage[at], defender.HP, defender.Qty),
+                                ShareOf(first.Count[at], first.Total)});
+        FollowingOdds(strikes, outcomes, odds);
+        return odds;
+    }
+    // Horn of the Abyss's preemptive shot comes first, with the whole enemy stack, and its losses leave fewer of yours
+    // to shoot; an Accurate Shot's kills add to the strike's. The strike's chances are then a mixture.
+    std::vector<std::pair<int, double>> shooting{{striking, 1.0}};
+    if (preempted) {
+        if (defender.Qty == 0 || attacker.Qty == 0) {
+            odds.Notes.emplace_back(defender.Qty == 0 ? EnemySizeNotGivenFirst : YourSizeNotGivenFirst);
+            return odds;
+        }
+        const Blow shot = PrepareBlow(defender, attacker, question.Setting.ShotBack(), nullptr);
+        RecordRoll(working, shot, false, defender.Qty);
+        const DamageCounts losses = BlowDamage(shot, nullptr, defender.Qty);
+        RecordKills(working, losses, attacker.HP, attacker.Qty);
+        const std::vector<Wide> lost = KillCounts(losses, attacker.HP, attacker.Qty);
+        odds.Preemptive = ExactKills(lost, losses.Total);
+        shooting.clear();
+        for (std::size_t count = 0; count < lost.size(); ++count) {
+            if (lost[count] != 0)
+                shooting.emplace_back(striking - static_cast<int>(count), ShareOf(lost[count], losses.Total));
+        }
+    }
+    std::vector<double> killed;
+    const auto add = [&killed](std::int64_t kills, double chance) {
+        if (killed.size() <= static_cast<std::size_t>(kills))
+            killed.resize(static_cast<std::size_t>(kills) + 1, 0);
+        killed[static_cast<std::size_t>(kills)] += chance;
+    };
+    for (const auto &[shooters, chance] : shooting) {
+        if (shooters == 0) {
+            outcomes.push_back({0, 0, 0, chance});
+            add(0, chance);
+            continue;
+        }
+        RecordRoll(working, strikes.Struck, strikes.Doubled.has_value(), shooters);
+        const DamageCounts &first = strikes.StrikeBy(shooters);
+        for (std::size_t at = 0; at < first.Damage.size(); ++at) {
+            const std::int64_t kills = Killed(first.Damage[at], defender.HP, defender.Qty);
+            const double both = chance * ShareOf(first.Count[at], first.Total);
+            outcomes.push_back({shooters, first.Damage[at], kills, both});
+            if (accurate == 0) {
+                add(kills, both);
+                continue;
+            }
+            // The shot's own kills first; each shooter's chance then takes one more from the top of those left.
+            const std::int64_t most = MostAccurateKills(shooters, accurate);
+            const std::vector<double> extra =
+                AccurateKills(shooters, accurate, defender.Qty > 0 ? std::min(most, defender.Qty - kills) : most);
+            for (std::size_t more = 0; more < extra.size(); ++more)
+                add(kills + static_cast<std::int64_t>(more), both * extra[more]);
+        }
+    }
+    if (accurate > 0)
+        Record(working, [&] {
+            return Phrase("Accurate Shot: each creature kills one more with a chance of %1 %, at most %2 of %3",
+                          {std::to_string(accurate), std::to_string(MostAccurateKills(striking, accurate)),
+                           std::to_string(striking)});
+        });
+    odds.Strike = MixedKills(killed);
+    const bool destroys = defender.Qty > 0 && killed.size() == static_cast<std::size_t>(defender.Qty) + 1;
+    odds.Destroyed = destroys ? odds.Strike.Exactly.back() : Chance::Mixed(0, false);
+    FollowingOdds(strikes, outcomes, odds);
     return odds;
 }
 
@@ -358,6 +493,7 @@ CalcOutcome CalculateOdds(const BattleRequest &request, Working *working)
     if (!odds.Prompt.empty())
         return CalcOutcome::Ask(odds.Prompt);
     std::vector<std::string> lines;
+    SectionLines(ProgramText("Preemptive shot, your creatures killed:"), odds.Preemptive, lines);
     SectionLines(ProgramText("Strike, enemy creatures killed:"), odds.Strike, lines);
     if (request.DefQty > 0)
         lines.push_back(Phrase("The strike destroys the enemy stack: %1", {PercentText(odds.Destroyed)}));
@@ -385,12 +521,25 @@ StackNeeded StackItTakes(const BattleRequest &request, Working *working)
         return needed;
     }
     Strikes strikes(question, working);
+    const BattleSide &attacker = question.Attacker;
     const std::int64_t whole = std::int64_t{defender.Qty} * defender.HP;
+    // Horn of the Abyss's preemptive shot comes first, whatever your stack: the most it kills of qty are not there to
+    // strike; and an Accurate Shot's kills add to the strike's.
+    const std::optional<DamageCounts> preemptive =
+        ShootsFirst(defender, question.Setting)
+            ? std::optional{BlowDamage(PrepareBlow(defender, attacker, question.Setting.ShotBack(), nullptr), nullptr,
+                                       defender.Qty)}
+            : std::nullopt;
+    const int accurate = AccurateShotChance(attacker, question.Setting);
+    const auto mostLost = [&](int qty) {
+        return preemptive ? static_cast<int>(Killed(preemptive->Damage.back(), attacker.HP, qty)) : 0;
+    };
     // Both grow with the stack: the least damage, and the share of the rolls that reach the stack's hit points.
     const auto least = [&](int qty) {
-        return strikes.Struck.Multiplied.Damage(std::int64_t{qty} * strikes.Struck.Least);
+        const int left = qty - mostLost(qty);
+        return left > 0 ? strikes.Struck.Multiplied.Damage(std::int64_t{left} * strikes.Struck.Least) : 0;
     };
-    const auto reaching = [&](int qty) {
+    const auto exactlyReaching = [&](int qty) {
         const DamageCounts &damage = strikes.StrikeBy(qty);
         Wide count = 0;
         for (std::size_t at = 0; at < damage.Damage.size(); ++at) {
@@ -399,10 +548,44 @@ StackNeeded StackItTakes(const BattleRequest &request, Working *working)
         }
         return Chance::Of(count, damage.Total);
     };
+    // The chance that an Accurate Shot by left shooters kills at least each number, worked out once for each left.
+    std::map<int, std::vector<double>> atLeastMore;
+    const auto accurateAtLeast = [&](int left, std::int64_t need) {
+        const std::int64_t most = MostAccurateKills(left, accurate);
+        if (need > most)
+            return 0.0;
+        std::vector<double> &above = atLeastMore[left];
+        if (above.empty()) {
+            above = AccurateKills(left, accurate, most);
+            for (std::size_t kills = above.size() - 1; kills-- > 0;)
+                above[kills] += above[kills + 1];
+        }
+        return above[static_cast<std::size_t>(need)];
+    };
+    // The chance as a mixture, over the preemptive shot's damage and the Accurate Shot's kills.
+    const auto mixedReaching = [&](int qty) {
+        const DamageCounts once{{0}, {1}, 1};
+        const DamageCounts &shots = preemptive ? *preemptive : once;
+        double chance = 0;
+        for (std::size_t at = 0; at < shots.Damage.size(); ++at) {
+            const int left = qty - static_cast<int>(Killed(shots.Damage[at], attacker.HP, qty));
+            if (left == 0)
+                continue;
+            const DamageCounts &damage = strikes.StrikeBy(left);
+            for (std::size_t d = 0; d < damage.Damage.size(); ++d) {
+                const std::int64_t need = defender.Qty - Killed(damage.Damage[d], defender.HP, defender.Qty);
+                const double more = need == 0 ? 1 : accurate > 0 ? accurateAtLeast(left, need) : 0;
+                chance += ShareOf(shots.Count[at], shots.Total) * ShareOf(damage.Count[d], damage.Total) * more;
+            }
+        }
+        return Chance::Mixed(chance, false);
+    };
+    const bool mixed = preemptive || accurate > 0;
+    const auto reaching = [&](int qty) { return mixed ? mixedReaching(qty) : exactlyReaching(qty); };
     const auto certain = [&](int qty) { return least(qty) >= whole; };
     const auto even = [&](int qty) {
         const Chance chance = reaching(qty);
-        return chance.Count * 2 >= chance.Total;
+        return mixed ? chance.Value >= 0.5 : chance.Count * 2 >= chance.Total;
     };
     // The least stack for which holds(stack), by halving, or 0 where even the most creatures do not do it.
     const auto leastFor = [](int most, const auto &holds) {
@@ -425,6 +608,11 @@ StackNeeded StackItTakes(const BattleRequest &request, Working *working)
                                     "The enemy stack: %1 creatures of %2 hit points, %3 in all"),
                       defender.Qty, {std::to_string(defender.Qty), std::to_string(defender.HP), std::to_string(whole)});
     });
+    if (preemptive && needed.Certain != 0)
+        Record(working, [&] {
+            return Phrase("Preemptive shot: it kills at most %1 of %2 creatures before they strike",
+                          {std::to_string(mostLost(needed.Certain)), std::to_string(needed.Certain)});
+        });
     // Each answer and the stack one smaller, which falls short.
     for (const int qty : {needed.Certain - 1, needed.Certain}) {
         if (qty >= 1)

@@ -25,7 +25,8 @@ struct KillOdds
 struct StrikeOdds
 {
     std::string Prompt;             // the Battle page's prompt, where the request lacks something
-    KillOdds Strike;                // the enemy's creatures killed
+    KillOdds Preemptive;            // your creatures killed by Horn of the Abyss's preemptive shot, which comes first
+    KillOdds Strike;                // the enemy's creatures killed, an Accurate Shot's among them
     Chance Destroyed;               // the strike destroys the enemy stack
     KillOdds Retaliation;           // your creatures killed; none where the enemy stack is destroyed first
     KillOdds SecondStrike;          // the enemy's creatures killed by both strikes
@@ -61,3 +62,8 @@ struct DamageCounts
 };
 
 DamageCounts BlowDamage(const Blow &blow, const Blow *deathBlow, int qty);
+
+/// The chance of each number of creatures, 0 to most, that an Accurate Shot by shooters kills, each with chance % to
+/// kill one: a binomial's chances, the last holding all of them from most on. (1 − p)^n is multiplied out by squaring,
+/// which every CPU rounds alike.
+std::vector<double> AccurateKills(int shooters, int chance, std::int64_t most);

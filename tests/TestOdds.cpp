@@ -153,6 +153,12 @@ TEST(Odds, WhatFollowsTheStrike)
     EXPECT_TRUE(odds.Retaliation.AtLeast[0].Certain);
     EXPECT_FALSE(odds.Retaliation.AtLeast[1].Certain);
 
+    // A shot, and a creature's strike without retaliation, are not answered: no odds of an answer.
+    BattleRequest shot = Strike("Archer", 20, "Pikeman", 20);
+    shot.Strike = "Ranged";
+    EXPECT_TRUE(OddsOfStrike(shot).Retaliation.Exactly.empty());
+    EXPECT_TRUE(OddsOfStrike(Strike("Cerberus", 5, "Pikeman", 20)).Retaliation.Exactly.empty());
+
     BattleRequest spell;
     spell.Strike = "Spell";
     spell.Spell = "Magic Arrow";
