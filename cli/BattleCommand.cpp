@@ -275,7 +275,7 @@ QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QString
         {QStringLiteral("rules"),
          Spoken("The rules the battle is fought under: complete, the complete edition's, as when left out, or hota, "
                 "Horn of the Abyss's, with its towns' creatures."),
-         QStringLiteral("rules")},
+         QStringLiteral("complete|hota")},
         {QStringLiteral("attacker"),
          Spoken("The attacking creature by name, whose figures and abilities count; a number given for a "
                 "figure wins over its own. 'korvath-calculator creatures' lists the names."),

@@ -25,7 +25,7 @@ int AnswerCreatures(const QStringList &arguments, std::ostream &out, std::ostrea
          {QStringLiteral("rules"),
           Spoken("The creatures of the rules: complete, the complete edition's, as when left out, or hota, those of "
                  "Horn of the Abyss as well, in its towns."),
-          QStringLiteral("rules")}},
+          QStringLiteral("complete|hota")}},
         CommandKind::Listing);
     std::string town, code(RuleSetCode(RuleSet::Complete));
     reader.Choice(QStringLiteral("town"), towns, town);

@@ -493,7 +493,10 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
         else if (courses[0].StrikeKills == 0)
             ferocityNote = Phrase("Ferocity: a second strike only where the strike kills.", {});
     }
-    if (!destroyed && (twice || (ferocious && courses[2].StrikeKills > 0))) {
+    const bool again = !destroyed && (twice || (ferocious && courses[2].StrikeKills > 0));
+    if (again && strikesAgain(courses[0]) + strikesAgain(courses[1]) + strikesAgain(courses[2]) == 0) {
+        lines.push_back(Phrase("No second strike: none of your creatures is left to strike again.", {}));
+    } else if (again) {
         Record(working, [] { return Phrase("Second strike, by your creatures left, at the enemy's left:", {}); });
         StrikesBy seconds(blow, working, SecondStrikeTexts);
         if (const int left = strikesAgain(courses[0]); left > 0)
@@ -523,12 +526,21 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
                               "Kills of both strikes: %1 ÷ %2 hit points → %3, %4 and %5, at most the %6 there are"),
                 defender.HP, {damages, hp, fewest, middle, most, number(defender.Qty)});
         });
-        // The greatest strike may leave nothing to strike again: the damage's least and greatest are the courses'.
+        // The greatest strike may leave nothing to strike again: the damage's least and greatest are the courses'. The
+        // kills in all count the first strike's, which may differ where the second strike's damage does not.
         const auto [fewest, most] =
             std::minmax({courses[0].SecondDamage, courses[1].SecondDamage, courses[2].SecondDamage});
-        lines.push_back(SectionLine({{fewest, courses[1].SecondDamage, most},
-                                     {courses[0].SecondKills, courses[1].SecondKills, courses[2].SecondKills}},
-                                    SecondStrikeLine));
+        const Range kills{courses[0].SecondKills, courses[1].SecondKills, courses[2].SecondKills};
+        if (fewest == most && kills.Least != kills.Greatest)
+            lines.push_back(Phrase(ProgramPlural("Second strike: %1 damage, killing %2 to %3 enemy creature in all, "
+                                                 "%4 on average.",
+                                                 "Second strike: %1 damage, killing %2 to %3 enemy creatures in all, "
+                                                 "%4 on average."),
+                                   kills.Greatest,
+                                   {WholePart(fewest), WholePart(kills.Least), WholePart(kills.Greatest),
+                                    WholePart(kills.Average)}));
+        else
+            lines.push_back(SectionLine({{fewest, courses[1].SecondDamage, most}, kills}, SecondStrikeLine));
     }
     if (!answers)
         lines.push_back(silence);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -132,11 +133,12 @@ void AddFlag(QStringList &arguments, const QString &option, bool set)
         arguments << QStringLiteral("--%1").arg(option);
 }
 
-std::vector<std::string_view> CreatureNameList()
+// The English names of the creatures under the rules, by default of both rule sets.
+std::vector<std::string_view> CreatureNameList(RuleSet rules = RuleSet::HornOfTheAbyss)
 {
     std::vector<std::string_view> names;
-    for (const CreatureRow &creature : Creatures())
-        names.push_back(creature.Name);
+    for (const CreatureRow *creature : CreaturesUnder(rules))
+        names.push_back(creature->Name);
     return names;
 }
 
@@ -160,6 +162,8 @@ QStringList BattleArguments(const BattleRequest &request)
 {
     const std::vector<std::string_view> levels(std::begin(SkillLevelNames), std::end(SkillLevelNames));
     QStringList arguments{"battle"};
+    if (RuleSetOf(request.Rules) != RuleSet::Complete)
+        arguments << QStringLiteral("--rules=%1").arg(QString::fromLatin1(RuleSetCode(RuleSetOf(request.Rules))));
     AddChoice(arguments, "defender", request.DefCreature, CreatureNameList());
     AddNumber(arguments, "defenders", request.DefQty);
     AddNumber(arguments, "defender-hp", request.DefHP);
@@ -200,6 +204,7 @@ QStringList BattleArguments(const BattleRequest &request)
         for (std::size_t i = 0; i < spells.size(); ++i)
             AddChoice(arguments, side + SpellOptionName(spells[i]), request.*fields->Spells[i], SpellLevels());
         AddFlag(arguments, side + "lucky", request.*fields->Lucky);
+        AddFlag(arguments, side + "unlucky", request.*fields->Unlucky);
     }
     return arguments;
 }
@@ -626,16 +631,21 @@ void TestCommandLineAnswers::RandomBattles()
     };
     // A figure is the creature's own half the time.
     const auto figure = [&](FieldRange range) { return flag() ? 0 : number(range); };
-    const std::vector<std::string_view> creatures = CreatureNameList();
-    std::vector<std::string_view> shooters;
-    for (const CreatureRow &creature : Creatures()) {
-        if (creature.Abilities.Shooter)
-            shooters.push_back(creature.Name);
+    // A battle in three is fought under Horn of the Abyss's rules, among its creatures.
+    std::map<RuleSet, std::vector<std::string_view>> creatures, shooters;
+    for (const RuleSet rules : RuleSets) {
+        creatures[rules] = CreatureNameList(rules);
+        for (const CreatureRow *creature : CreaturesUnder(rules)) {
+            if (creature->Abilities.Shooter)
+                shooters[rules].push_back(creature->Name);
+        }
     }
 
     for (int i = 0; i < 1500; ++i) {
+        const RuleSet rules = i % 3 == 2 ? RuleSet::HornOfTheAbyss : RuleSet::Complete;
         const std::string strike = pick(StrikeNames());
-        BattleRequest request{.Strike = strike,
+        BattleRequest request{.Rules = std::string(RuleSetName(rules)),
+                              .Strike = strike,
                               .Hexes = number(BattleRequest::HexesRange),
                               .AttQty = number(BattleRequest::QtyRange),
                               .AttAttack = figure(BattleRequest::FigureRange),
@@ -661,7 +671,7 @@ void TestCommandLineAnswers::RandomBattles()
                               .AttDisruptingRay = spell(),
                               .AttShield = spell(),
                               .AttAirShield = spell(),
-                              .DefCreature = pick(creatures),
+                              .DefCreature = pick(creatures[rules]),
                               .DefQty = number(BattleRequest::QtyRange),
                               .DefAttack = figure(BattleRequest::FigureRange),
                               .DefDefense = figure(BattleRequest::FigureRange),
@@ -699,11 +709,16 @@ void TestCommandLineAnswers::RandomBattles()
             request.DefProtection = spell();
         } else {
             // A shot is mostly by a shooter: the command line refuses any other.
-            request.AttCreature = pick(strike == "Ranged" && i % 8 != 0 ? shooters : creatures);
+            request.AttCreature = pick(strike == "Ranged" && i % 8 != 0 ? shooters[rules] : creatures[rules]);
         }
         if (strike == "Ranged") {
             request.Far = flag();
             request.Wall = flag();
+        }
+        // Bad luck, which Horn of the Abyss's rules have, on a side that is not lucky.
+        if (rules == RuleSet::HornOfTheAbyss) {
+            request.AttUnlucky = !request.AttLucky && i % 4 == 0;
+            request.DefUnlucky = !request.DefLucky && i % 4 == 1;
         }
         // Bless and Curse on one stack, which the command line refuses too, one time in ten; a spell strike is not
         // asked for the stacks' spells.
@@ -720,7 +735,7 @@ void TestCommandLineAnswers::RandomBattles()
         const auto cast = [&levels](const std::string &level) {
             return std::find(levels.begin(), levels.end(), level) != levels.end();
         };
-        const bool refused = (strike == "Ranged" && !FindCreature(request.AttCreature)->Abilities.Shooter) ||
+        const bool refused = (strike == "Ranged" && !CreatureByName(request.AttCreature, rules)->Abilities.Shooter) ||
                              (cast(request.AttBless) && cast(request.AttCurse)) ||
                              (cast(request.DefBless) && cast(request.DefCurse));
         if (refused) {
@@ -764,9 +779,10 @@ void TestCommandLineAnswers::EachSideNamesItsOptions()
         QCOMPARE(sides[name], (QStringList{"attacker", "defender"}));
         // Archery and Precision count for a shot; a specialist needs the skill it is a specialist in.
         const bool shot = name.contains("archery") || name == "precision";
-        QStringList battle{"battle",         shot ? "--attacker=Marksman" : "--attacker=Archangel",
-                           "--quantity=10",  "--defender=Devil",
-                           "--defenders=10", "--explain"};
+        // Under Horn of the Abyss's rules, which have bad luck.
+        QStringList battle{"battle",          "--rules=hota",   shot ? "--attacker=Marksman" : "--attacker=Archangel",
+                           "--quantity=10",   "--defender=Devil", "--defenders=10",
+                           "--explain"};
         if (shot)
             battle << "--ranged";
         if (name.endsWith("-specialist"))
@@ -800,9 +816,10 @@ void TestCommandLineAnswers::StrikesRefuseWhatTheyDoNotTake()
     const QStringList spell{"battle", "--spell=Fireball", "--spell-damage=100", "--defender=Dwarf"};
     // The odds of a spell strike are its own: its damage is certain, but for magic resistance.
     const QStringList taken{"defenders", "defender-hp", "protection", "orb-of-vulnerability",
-                            "format",    "explain",     "language",   "odds"};
-    const QMap<QString, QString> values{
-        {"n", "1"}, {"level", "Basic"}, {"name", "Pikeman"}, {"csv|text", "text"}, {"code", "en"}};
+                            "format",    "explain",     "language",   "odds",
+                            "rules"};
+    const QMap<QString, QString> values{{"n", "1"},          {"level", "Basic"}, {"name", "Pikeman"},
+                                        {"csv|text", "text"}, {"code", "en"},     {"complete|hota", "hota"}};
     QStringList refused;
     for (auto match = listed.globalMatch(help); match.hasNext();) {
         const QRegularExpressionMatch listing = match.next();
@@ -832,7 +849,8 @@ void TestCommandLineAnswers::StrikesRefuseWhatTheyDoNotTake()
 // Each creature, named as attacker and defender, answers as its figures typed in would.
 void TestCommandLineAnswers::CreaturesGiveTheirFigures()
 {
-    for (const CreatureRow &creature : Creatures()) {
+    for (const CreatureRow *row : CreaturesUnder(RuleSet::Complete)) {
+        const CreatureRow &creature = *row;
         const QString name = QString::fromLatin1(creature.Name.data(), static_cast<qsizetype>(creature.Name.size()));
         const QStringList arguments{"damage", "--attacker", name, "--defender", name, "--quantity", "7"};
         const Reply page = PageReply(CalculateDamage({.Attack = creature.Attack,

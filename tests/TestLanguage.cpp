@@ -301,11 +301,14 @@ TEST(GameNames, CreaturesByTheirNames)
     EXPECT_EQ(FindCreature("Копейщик", Language::Polish), nullptr);
     for (std::size_t index = 0; index < LanguageCount; ++index) {
         const auto language = static_cast<Language>(index);
-        for (const CreatureRow &creature : Creatures()) {
-            const std::vector<const CreatureRow *> named = CreaturesNamed(CreatureName(creature, language), language);
-            ASSERT_FALSE(named.empty()) << creature.Name;
-            EXPECT_NE(std::find(named.begin(), named.end(), &creature), named.end()) << creature.Name;
-            EXPECT_LE(named.size(), 2U) << creature.Name << " in " << CodeOf(language);
+        for (const RuleSet rules : RuleSets) {
+            for (const CreatureRow *creature : CreaturesUnder(rules)) {
+                const std::vector<const CreatureRow *> named =
+                    CreaturesNamed(CreatureName(*creature, language), language, rules);
+                ASSERT_FALSE(named.empty()) << creature->Name;
+                EXPECT_NE(std::find(named.begin(), named.end(), creature), named.end()) << creature->Name;
+                EXPECT_LE(named.size(), 2U) << creature->Name << " in " << CodeOf(language);
+            }
         }
     }
     const std::vector<const CreatureRow *> demons = CreaturesNamed("恶鬼", Language::Chinese);

@@ -55,10 +55,10 @@ class TCreatureFilter : public QSortFilterProxyModel
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
-    void SetText(const QString &text)
+    void SetText(const QString &text, RuleSet rules)
     {
         Matching.assign(Creatures().size(), false);
-        for (const CreatureRow *creature : CreaturesMatching(text.toStdString(), SpokenLanguage()))
+        for (const CreatureRow *creature : CreaturesMatching(text.toStdString(), SpokenLanguage(), rules))
             Matching[static_cast<std::size_t>(creature - Creatures().data())] = true;
         invalidateFilter();
     }
@@ -103,23 +103,7 @@ void TCreatureList::Fill()
     if (Items != nullptr)
         return;
     Items = new QStandardItemModel(this);
-    // The towns as headings that cannot be chosen, each followed by its creatures.
-    std::optional<Town> town;
-    for (const CreatureRow &creature : Creatures()) {
-        const std::string_view homeName = TownName(creature.Home, SpokenLanguage());
-        const QString home = QString::fromUtf8(homeName.data(), static_cast<qsizetype>(homeName.size()));
-        if (creature.Home != town) {
-            town = creature.Home;
-            auto *item = new QStandardItem(home);
-            item->setFlags(Qt::NoItemFlags);
-            Items->appendRow(item);
-        }
-        const std::string_view name = CreatureName(creature, SpokenLanguage());
-        auto *item = new QStandardItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        item->setData(static_cast<uint>(&creature - Creatures().data()), CreatureRole);
-        item->setToolTip(Spoken("%1, level %2").arg(home, QString::fromStdString(LevelText(creature))));
-        Items->appendRow(item);
-    }
+    AddRows();
     const QString text = currentText();
     setModel(Items);
     setCurrentIndex(-1);
@@ -135,6 +119,45 @@ void TCreatureList::Fill()
         if (const CreatureRow *creature = CreatureOf(index))
             ChooseRow(findData(static_cast<uint>(creature - Creatures().data()), CreatureRole));
     });
+}
+
+// The towns as headings that cannot be chosen, each followed by its creatures.
+void TCreatureList::AddRows()
+{
+    std::optional<Town> town;
+    for (const CreatureRow *creature : CreaturesUnder(Rules)) {
+        const Town homeTown = HomeUnder(*creature, Rules);
+        const std::string_view homeName = TownName(homeTown, SpokenLanguage());
+        const QString home = QString::fromUtf8(homeName.data(), static_cast<qsizetype>(homeName.size()));
+        if (homeTown != town) {
+            town = homeTown;
+            auto *item = new QStandardItem(home);
+            item->setFlags(Qt::NoItemFlags);
+            Items->appendRow(item);
+        }
+        const std::string_view name = CreatureName(*creature, SpokenLanguage());
+        auto *item = new QStandardItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        item->setData(static_cast<uint>(creature - Creatures().data()), CreatureRole);
+        item->setToolTip(Spoken("%1, level %2").arg(home, QString::fromStdString(LevelText(*creature))));
+        Items->appendRow(item);
+    }
+}
+
+void TCreatureList::SetRules(RuleSet rules)
+{
+    if (rules == Rules)
+        return;
+    const CreatureRow *chosen = Creature();
+    Rules = rules;
+    if (Items == nullptr)
+        return;
+    Items->clear();
+    AddRows();
+    ChosenRow = chosen != nullptr && FightsUnder(*chosen, rules)
+                    ? findData(static_cast<uint>(chosen - Creatures().data()), CreatureRole)
+                    : -1;
+    setCurrentIndex(ChosenRow);
+    setEditText(ChosenRow < 0 ? QString() : itemText(ChosenRow));
 }
 
 const CreatureRow *TCreatureList::Creature() const
@@ -159,7 +182,7 @@ void TCreatureList::Offer(const QString &text)
     if (dynamic_cast<TCreatureDelegate *>(Finder->popup()->itemDelegate()) == nullptr)
         Finder->popup()->setItemDelegate(new TCreatureDelegate(Finder->popup()));
     Finder->popup()->setFont(font());
-    Offered->SetText(text);
+    Offered->SetText(text, Rules);
     if (text.isEmpty() || !Offered->AnyMatching()) {
         Finder->popup()->hide();
         return;
@@ -178,10 +201,10 @@ void TCreatureList::Offer(const QString &text)
 void TCreatureList::ChooseTyped(bool firstOffered)
 {
     Fill();
-    const CreatureRow *typed = FindCreature(currentText().toStdString(), SpokenLanguage());
+    const CreatureRow *typed = FindCreature(currentText().toStdString(), SpokenLanguage(), Rules);
     if (typed == nullptr && firstOffered && !currentText().isEmpty()) {
         const std::vector<const CreatureRow *> offered =
-            CreaturesMatching(currentText().toStdString(), SpokenLanguage());
+            CreaturesMatching(currentText().toStdString(), SpokenLanguage(), Rules);
         if (!offered.empty())
             typed = offered.front();
     }

@@ -1,4 +1,5 @@
-// A list of the game's creatures that a player finds a creature in by typing any part of its name, in any case:
+// A list of the game's creatures under a rule set that a player finds a creature in by typing any part of its name,
+// in any case:
 // the names that hold the text are offered under their towns as it is typed. The whole list opens by its arrow,
 // the creatures under their towns in the game's order. Nothing is chosen at start, and typing alone chooses nothing;
 // the creatures come in when the list is first used.
@@ -22,6 +23,10 @@ public:
     /// The creature chosen, or none.
     const CreatureRow *Creature() const;
 
+    /// The creatures of the rules, the complete edition's at start. A creature chosen that the rules have not is
+    /// chosen no longer.
+    void SetRules(RuleSet rules);
+
     void showPopup() override;
 
 signals:
@@ -37,6 +42,7 @@ protected:
 
 private:
     void Fill();
+    void AddRows();
     void Offer(const QString &text);
     void ChooseTyped(bool firstOffered);
     void ChooseRow(int row);
@@ -46,4 +52,5 @@ private:
     TCreatureFilter *Offered = nullptr;
     QCompleter *Finder = nullptr;
     int ChosenRow = -1;
+    RuleSet Rules = RuleSet::Complete;
 };
