@@ -1,6 +1,6 @@
 // Every name the program shows in each language against its edition's own text, kept beside the tables in
-// rules/editions/ under the keys the tables carry; the older and other editions' names still finding their things;
-// and the labels speaking the editions' words.
+// rules/editions/ under the keys the tables carry, and Horn of the Abyss's things against its own; the older and
+// other editions' names still finding their things; and the labels speaking the editions' words.
 #include "tests/EditionTexts.h"
 
 #include "language/Catalog.h"
@@ -8,6 +8,7 @@
 
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
+#include "rules/RuleSet.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,29 @@ Language LanguageAt(std::size_t index)
     return static_cast<Language>(index);
 }
 
+// The towns Horn of the Abyss brings.
+constexpr Town HotaTowns[] = {Town::Cove, Town::Factory, Town::Bulwark};
+
+// The rules that bring the thing a row of the table names: Horn of the Abyss's for its towns and creatures, whose
+// names are its own text's, the complete edition's for everything else.
+RuleSet RulesOf(std::span<const GameName> table, const GameName &row)
+{
+    const auto index = static_cast<std::size_t>(&row - table.data());
+    if (table.data() == CreatureNameTable().data())
+        return Creatures()[index].Rules;
+    const bool hotas =
+        table.data() == TownNameTable().data() &&
+        std::find(std::begin(HotaTowns), std::end(HotaTowns), static_cast<Town>(index)) != std::end(HotaTowns);
+    return hotas ? RuleSet::HornOfTheAbyss : RuleSet::Complete;
+}
+
+// Horn of the Abyss ships its own text in English and Russian alone (rules/editions/hota-en.txt, hota-ru.txt): in
+// the other languages its things show their English.
+bool HotaShipsText(Language language)
+{
+    return language == Language::English || language == Language::Russian;
+}
+
 // The game's words for a hero's and a creature's figures, under their keys in every edition, and the labels that
 // name them.
 struct Word
@@ -101,14 +125,14 @@ const GameName *ShownBy(std::span<const GameName> table, Language language, std:
 }
 
 // Whether the name, in language, finds the row of the table as the program finds things by name: a creature as its
-// lists and the terminal find one, anything else as a choice among the table's names. A name that another row of
-// the table shows finds that one instead, as the player of that edition means it.
+// lists and the terminal find one under the rules that bring it, anything else as a choice among the table's names.
+// A name that another row of the table shows finds that one instead, as the player of that edition means it.
 void ExpectFinds(std::span<const GameName> table, const GameName &row, Language language, std::string_view name)
 {
     const GameName *shown = ShownBy(table, language, name);
     const GameName *meant = shown != nullptr ? shown : &row;
     if (table.data() == CreatureNameTable().data()) {
-        const std::vector<const CreatureRow *> named = CreaturesNamed(name, language);
+        const std::vector<const CreatureRow *> named = CreaturesNamed(name, language, RulesOf(table, row));
         const bool found = std::any_of(named.begin(), named.end(),
                                        [&](const CreatureRow *creature) { return creature->Name == meant->English; });
         EXPECT_TRUE(found) << name << " in " << CodeOf(language) << " is not found as " << meant->English;
@@ -118,31 +142,55 @@ void ExpectFinds(std::span<const GameName> table, const GameName &row, Language 
     }
 }
 
+// Whether the row shows, in language, the text of the edition's file under its key, or the name the file gives
+// instead.
+void ExpectShows(const std::map<std::string_view, EditionLine> &edition, std::string_view file, const GameName &row,
+                 Language language)
+{
+    const std::string_view key = row.KeyIn(language);
+    const auto line = edition.find(key);
+    if (line == edition.end()) {
+        ADD_FAILURE() << "rules/editions/" << file << ".txt has no " << key;
+        return;
+    }
+    const EditionLine &text = line->second;
+    EXPECT_EQ(row.In(language), text.Shown.empty() ? text.Text : text.Shown) << file << ": " << key;
+    EXPECT_NE(text.Shown, text.Text) << file << ": " << key << " shows the edition's own text";
+}
+
 TEST(EditionNames, EveryNameShownIsTheEditions)
 {
     for (std::size_t index = 0; index < LanguageCount; ++index) {
         const Language language = LanguageAt(index);
         const std::string_view code = CodeOf(language);
+        const std::string hotaFile = "hota-" + std::string(code);
         const std::map<std::string_view, EditionLine> edition = ReadEdition(code);
+        const std::map<std::string_view, EditionLine> hota = ReadEdition(hotaFile);
+        EXPECT_EQ(hota.empty(), !HotaShipsText(language)) << hotaFile;
         std::set<std::string_view> used;
+        std::set<std::string_view> hotaUsed;
         for (const std::span<const GameName> table : NameTables()) {
             for (const GameName &row : table) {
-                const std::string_view key = row.KeyIn(language);
-                used.insert(key);
-                const auto line = edition.find(key);
-                if (line == edition.end()) {
-                    ADD_FAILURE() << code << ": rules/editions/" << code << ".txt has no " << key;
-                    continue;
+                if (RulesOf(table, row) == RuleSet::Complete) {
+                    used.insert(row.KeyIn(language));
+                    ExpectShows(edition, code, row, language);
+                } else if (!HotaShipsText(language)) {
+                    EXPECT_EQ(row.Local[index - 1], "") << code << ": " << row.English << " has a name of its own";
+                } else if (language == Language::Russian && !hota.contains(row.Key)) {
+                    // Its Russian text has none of Bulwark, which came later.
+                    EXPECT_EQ(row.Local[index - 1], "") << code << ": " << row.English << " is no name of its text";
+                } else {
+                    hotaUsed.insert(row.KeyIn(language));
+                    ExpectShows(hota, hotaFile, row, language);
                 }
-                const EditionLine &text = line->second;
-                EXPECT_EQ(row.In(language), text.Shown.empty() ? text.Text : text.Shown) << code << ": " << key;
-                EXPECT_NE(text.Shown, text.Text) << code << ": " << key << " shows the edition's own text";
             }
         }
         for (const Word &word : Words)
             used.insert(word.Key);
         for (const auto &[key, text] : edition)
             EXPECT_TRUE(used.contains(key)) << code << ": " << key << " names nothing the program shows";
+        for (const auto &[key, text] : hota)
+            EXPECT_TRUE(hotaUsed.contains(key)) << hotaFile << ": " << key << " names nothing the program shows";
     }
 }
 

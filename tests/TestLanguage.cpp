@@ -293,8 +293,8 @@ TEST(GameNames, TownAndSpellOfOneEnglishName)
     }
 }
 
-// Every name of a table is the name of one thing in its language, but where an edition gives two creatures one
-// name; a name that is another edition's finds its creature too.
+// Every name of a table is the name of one thing in its language, under the rules that bring it, but where an
+// edition gives two creatures one name; a name that is another edition's finds its creature too.
 TEST(GameNames, CreaturesByTheirNames)
 {
     EXPECT_EQ(FindCreature("Копейщик", Language::Russian), FindCreature("Pikeman"));
@@ -313,6 +313,13 @@ TEST(GameNames, CreaturesByTheirNames)
     }
     const std::vector<const CreatureRow *> demons = CreaturesNamed("恶鬼", Language::Chinese);
     EXPECT_EQ(demons, (std::vector<const CreatureRow *>{FindCreature("Demon"), FindCreature("Troll")}));
+    // Horn of the Abyss's Russian text names its Gunslinger as today's Russian edition names the Archer: both under
+    // its rules, the Archer alone under the complete edition's.
+    const CreatureRow *gunslinger = CreatureByName("Gunslinger", RuleSet::HornOfTheAbyss);
+    ASSERT_NE(gunslinger, nullptr);
+    EXPECT_EQ(CreaturesNamed("стрелок", Language::Russian, RuleSet::HornOfTheAbyss),
+              (std::vector<const CreatureRow *>{FindCreature("Archer"), gunslinger}));
+    EXPECT_EQ(CreaturesNamed("Стрелок", Language::Russian), (std::vector<const CreatureRow *>{FindCreature("Archer")}));
 }
 
 // Other editions' names are taken apart at each "|", without the blanks about it; English has none.
