@@ -458,9 +458,10 @@ StrikeOdds OddsOfStrike(const BattleRequest &request, Working *working)
     }
     if (accurate > 0)
         Record(working, [&] {
-            return Phrase("Accurate Shot: each creature kills one more with a chance of %1 %, at most %2 of %3",
-                          {std::to_string(accurate), std::to_string(MostAccurateKills(striking, accurate)),
-                           std::to_string(striking)});
+            return Phrase("Accurate Shot: each of the %1 creatures kills one more with a chance of %2 %, at most %3 "
+                          "more",
+                          {std::to_string(striking), std::to_string(accurate),
+                           std::to_string(MostAccurateKills(striking, accurate))});
         });
     odds.Strike = MixedKills(killed);
     const bool destroys = defender.Qty > 0 && killed.size() == static_cast<std::size_t>(defender.Qty) + 1;
