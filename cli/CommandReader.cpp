@@ -142,6 +142,20 @@ void CommandReader::Creature(const QString &option, std::string &field, RuleSet 
                     .arg(Typed(option), Excerpt(text), Enumerated(creatures), last);
         return;
     }
+    // A creature of Horn of the Abyss named whole, under the complete edition's rules, is refused as such before
+    // any part of a name is looked for: "Nix" is not a part of "Phoenix".
+    if (named.empty() && rules == RuleSet::Complete &&
+        !CreaturesNamed(text.toStdString(), SpokenLanguage(), RuleSet::HornOfTheAbyss).empty()) {
+        const bool choosesRules = std::any_of(Options.begin(), Options.end(), [](const QCommandLineOption &known) {
+            return known.names().contains(QStringLiteral("rules"));
+        });
+        Fault = choosesRules ? Spoken("--%1: '%2' is a creature of Horn of the Abyss; give --rules hota.")
+                                   .arg(Typed(option), Excerpt(text))
+                             : Spoken("--%1: '%2' is a creature of Horn of the Abyss, and this command takes the "
+                                      "complete edition's.")
+                                   .arg(Typed(option), Excerpt(text));
+        return;
+    }
     // A name whole, or else a part of one name only.
     std::vector<const CreatureRow *> holding;
     if (named.empty() && CanBePart(text))
@@ -149,18 +163,6 @@ void CommandReader::Creature(const QString &option, std::string &field, RuleSet 
     const std::vector<const CreatureRow *> &found = named.empty() ? holding : named;
     if (found.size() == 1) {
         field = found.front()->Name;
-        return;
-    }
-    const bool choosesRules = std::any_of(Options.begin(), Options.end(), [](const QCommandLineOption &known) {
-        return known.names().contains(QStringLiteral("rules"));
-    });
-    if (found.empty() && rules == RuleSet::Complete &&
-        !CreaturesNamed(text.toStdString(), SpokenLanguage(), RuleSet::HornOfTheAbyss).empty()) {
-        Fault = choosesRules ? Spoken("--%1: '%2' is a creature of Horn of the Abyss; give --rules hota.")
-                                   .arg(Typed(option), Excerpt(text))
-                             : Spoken("--%1: '%2' is a creature of Horn of the Abyss, and this command takes the "
-                                      "complete edition's.")
-                                   .arg(Typed(option), Excerpt(text));
         return;
     }
     QStringList names;

@@ -6,6 +6,7 @@
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -31,6 +32,10 @@ int AnswerCreatures(const QStringList &arguments, std::ostream &out, std::ostrea
     reader.Choice(QStringLiteral("town"), towns, town);
     reader.Choice(QStringLiteral("rules"), rulesCodes, code);
     const RuleSet rules = RuleSetOf(code);
+    const std::vector<std::string_view> ownTowns = TownNames(rules);
+    if (!town.empty() && std::find(ownTowns.begin(), ownTowns.end(), town) == ownTowns.end())
+        reader.Refuse(QStringLiteral("town"),
+                      Spoken("%1 is a town of Horn of the Abyss; give --rules hota.").arg(SpokenName(town)));
     return reader.List(
         [&town, rules](std::ostream &csv) {
             // No name in any language holds a comma or a quote, so no field needs quoting. The header is read by

@@ -532,13 +532,13 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
             std::minmax({courses[0].SecondDamage, courses[1].SecondDamage, courses[2].SecondDamage});
         const Range kills{courses[0].SecondKills, courses[1].SecondKills, courses[2].SecondKills};
         if (fewest == most && kills.Least != kills.Greatest)
-            lines.push_back(Phrase(ProgramPlural("Second strike: %1 damage, killing %2 to %3 enemy creature in all, "
-                                                 "%4 on average.",
-                                                 "Second strike: %1 damage, killing %2 to %3 enemy creatures in all, "
-                                                 "%4 on average."),
-                                   kills.Greatest,
-                                   {WholePart(fewest), WholePart(kills.Least), WholePart(kills.Greatest),
-                                    WholePart(kills.Average)}));
+            lines.push_back(Phrase(
+                ProgramPlural("Second strike: %1 damage, killing %2 to %3 enemy creature in all, "
+                              "%4 on average.",
+                              "Second strike: %1 damage, killing %2 to %3 enemy creatures in all, "
+                              "%4 on average."),
+                kills.Greatest,
+                {WholePart(fewest), WholePart(kills.Least), WholePart(kills.Greatest), WholePart(kills.Average)}));
         else
             lines.push_back(SectionLine({{fewest, courses[1].SecondDamage, most}, kills}, SecondStrikeLine));
     }

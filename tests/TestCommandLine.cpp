@@ -346,6 +346,33 @@ void TestCommandLine::Questions_data()
     QTest::newRow("a battle without its target is a prompt")
         << QStringList{"battle", "--attacker", "Pikeman"} << 2 << ""
         << "Please select the enemy's creature.\n";
+    QTest::newRow("under Horn of the Abyss, a lucky strike doubles its whole damage")
+        << QStringList{"battle", "--rules", "hota",       "--attacker", "Haspid",      "--quantity",
+                       "10",     "--lucky", "--defender", "Angel",      "--defenders", "20"}
+        << 0
+        << "Strike: 870 to 1594 damage, 1232 on average, killing 4 to 7 enemy creatures, 6 on average.\n"
+           "Retaliation: 650 to 800 damage, 700 on average, killing 2 of your creatures.\n"
+        << "";
+    QTest::newRow("Horn of the Abyss's creatures of one town")
+        << QStringList{"creatures", "--rules", "hota", "--town", "factory"} << 0
+        << "name,town,level,attack,defense,min_damage,max_damage,hp\n"
+           "Halfling,Factory,1,4,2,1,3,4\n"
+           "Halfling Grenadier,Factory,1+,5,2,2,3,4\n"
+           "Mechanic,Factory,2,6,5,3,4,14\n"
+           "Engineer,Factory,2+,7,5,3,5,16\n"
+           "Armadillo,Factory,3,5,10,3,5,25\n"
+           "Bellwether Armadillo,Factory,3+,6,11,3,5,25\n"
+           "Automaton,Factory,4,12,10,7,7,30\n"
+           "Sentinel Automaton,Factory,4+,12,10,9,9,30\n"
+           "Sandworm,Factory,5,13,12,12,16,50\n"
+           "Olgoi-Khorkhoi,Factory,5+,15,12,12,16,60\n"
+           "Gunslinger,Factory,6,17,12,14,24,45\n"
+           "Bounty Hunter,Factory,6+,18,14,14,24,45\n"
+           "Couatl,Factory,7,17,17,25,45,160\n"
+           "Crimson Couatl,Factory,7+,21,21,25,45,200\n"
+           "Dreadnought,Factory,7,18,20,40,50,200\n"
+           "Juggernaut,Factory,7+,23,23,40,50,300\n"
+        << "";
     QTest::newRow("the creatures of one town") << QStringList{"creatures", "--town", "castle"} << 0
                                                << "name,town,level,attack,defense,min_damage,max_damage,hp\n"
                                                   "Pikeman,Castle,1,4,5,1,3,10\n"
@@ -517,6 +544,21 @@ void TestCommandLine::Faults_data()
     const auto fault = [](const char *name, const QStringList &arguments, const QString &line) {
         QTest::newRow(name) << arguments << 1 << QString() << "korvath-calculator: " + line + "\n";
     };
+    // Horn of the Abyss's creatures, towns and bad luck take its rules, and the Damage page has none of them: its
+    // Nix is not taken for a part of the Phoenix.
+    fault("a creature of Horn of the Abyss", {"battle", "--attacker", "Nix", "--defender", "Angel"},
+          "--attacker: 'Nix' is a creature of Horn of the Abyss; give --rules hota.");
+    fault("and on the Damage page", {"damage", "--defender", "sea dog"},
+          "--defender: 'sea dog' is a creature of Horn of the Abyss, and this command takes the complete edition's.");
+    fault("a town of Horn of the Abyss", {"creatures", "--town", "Factory"},
+          "--town: Factory is a town of Horn of the Abyss; give --rules hota.");
+    fault("bad luck", {"battle", "--attacker", "Pikeman", "--defender", "Peasant", "--defender-unlucky"},
+          "--defender-unlucky: bad luck is Horn of the Abyss's; give --rules hota as well.");
+    fault("luck both ways",
+          {"battle", "--rules", "hota", "--attacker", "Pikeman", "--lucky", "--unlucky", "--defender", "Peasant"},
+          "--lucky and --unlucky exclude each other; choose one.");
+    fault("no such rules", {"battle", "--rules", "sod", "--attacker", "Pikeman", "--defender", "Peasant"},
+          "--rules: 'sod' is not a choice; choose complete or hota.");
     fault("below the range", {"spell", "--power", "0"},
           "--power: '0' is not a whole number from 1 to 99, nor a range a..b of them.");
     fault("above the range", {"damage", "--quantity", "10000"},

@@ -96,8 +96,8 @@ TEST(HornOfTheAbyss, LuckBesideTheCompleteEdition)
 // Worked by hand. Two Angels, attack 20, strike a Nix of defense 16: it ignores 30 % of the attack, 14, and so
 // 100 × (1 − 0.025 × 2) = 95; a Nix Warrior ignores 60 %, 8 against 17: 100 × 0.775 = 77.5 → 77. An attack of 15 keeps
 // 70 % rounded down, 10: 100 × 0.85 = 85 (rounding the cut down would keep 11 and deal 87). Twenty Halfling
-// Grenadiers shoot Angels through 80 % of their defense, 16 against attack 5: 40 to 60 × 0.725; hand to hand they ignore
-// none of it, 40 to 60 × 0.625 × 0.5.
+// Grenadiers shoot Angels through 80 % of their defense, 16 against attack 5: 40 to 60 × 0.725; hand to hand they
+// ignore none of it, 40 to 60 × 0.625 × 0.5.
 const RuleSetCase AbilityCases[] = {
     {"the Nix's cut of the attack", "Angel", 2, "Nix", [](BattleRequest &) {},
      "Strike: 95 damage, killing 1 enemy creature.", nullptr},
