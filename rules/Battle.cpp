@@ -494,17 +494,20 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
             ferocityNote = Phrase("Ferocity: a second strike only where the strike kills.", {});
     }
     const bool again = !destroyed && (twice || (ferocious && courses[2].StrikeKills > 0));
-    if (again && strikesAgain(courses[0]) + strikesAgain(courses[1]) + strikesAgain(courses[2]) == 0) {
+    const std::array<int, 3> left =
+        again ? std::array{strikesAgain(courses[0]), strikesAgain(courses[1]), strikesAgain(courses[2])}
+              : std::array{0, 0, 0};
+    if (again && left[0] + left[1] + left[2] == 0) {
         lines.push_back(Phrase("No second strike: none of your creatures is left to strike again.", {}));
     } else if (again) {
         Record(working, [] { return Phrase("Second strike, by your creatures left, at the enemy's left:", {}); });
         StrikesBy seconds(blow, working, SecondStrikeTexts);
-        if (const int left = strikesAgain(courses[0]); left > 0)
-            courses[0].SecondDamage = seconds.Least(left);
-        if (const int left = strikesAgain(courses[1]); left > 0)
-            courses[1].SecondDamage = seconds.Average(left);
-        if (const int left = strikesAgain(courses[2]); left > 0)
-            courses[2].SecondDamage = seconds.Greatest(left);
+        if (left[0] > 0)
+            courses[0].SecondDamage = seconds.Least(left[0]);
+        if (left[1] > 0)
+            courses[1].SecondDamage = seconds.Average(left[1]);
+        if (left[2] > 0)
+            courses[2].SecondDamage = seconds.Greatest(left[2]);
         // The kills of both strikes together: the damage already dealt to the top creature counts towards the next
         // kill, and the least course, which leaves the most to kill, still kills the fewest in all.
         for (Course &course : courses)

@@ -32,8 +32,9 @@ struct BattleRequest
     static constexpr FieldRange HexesRange{0, 20};
     static constexpr FieldRange SpellDamageRange{1, 99999};
 
-    // The rule set's name, as RuleSetName gives it: "Complete edition" or "Horn of the Abyss".
-    std::string Rules{RuleSetName(RuleSet::Complete)};
+    // The rule set's name, as RuleSetName gives it: "Complete edition" or "Horn of the Abyss"; the complete edition's
+    // where it names none.
+    std::string Rules{};
     // The strike: "Melee", "Ranged" or "Spell". A spell strike is the attacking hero's damage spell, its damage as
     // the hero casts it; the attacking stack is then not asked for.
     std::string Strike = "Melee";

@@ -487,8 +487,9 @@ bool Hates(const CreatureRow &attacker, const CreatureRow &target)
 int SpellDamagePercent(const CreatureRow &creature, std::string_view spell, RuleSet rules)
 {
     for (const SpellAffinity &affinity : SpellAffinities) {
-        if ((!affinity.Only || *affinity.Only == rules) && Lists(affinity.Creatures, creature.Name) &&
-            Lists(affinity.Spells, spell))
+        // The spell first: few of them are in a list, and each list of them is short.
+        if ((!affinity.Only || *affinity.Only == rules) && Lists(affinity.Spells, spell) &&
+            Lists(affinity.Creatures, creature.Name))
             return affinity.Percent;
     }
     return 100;

@@ -35,8 +35,9 @@ const DamageSpell *FindDamageSpell(std::string_view name)
     return found == std::end(DamageSpells) ? nullptr : found;
 }
 
-// The step that says why the target takes nothing from the spell, or nothing when it takes damage.
-std::string Immunity(const CreatureRow &target, const DamageSpell &spell, bool orb, RuleSet rules)
+// The step that says why the target takes nothing from the spell, or nothing when it takes damage; percent is what
+// it takes of the spell by its element or kind.
+std::string Immunity(const CreatureRow &target, const DamageSpell &spell, bool orb, int percent)
 {
     const CreatureAbilities &abilities = target.Abilities;
     if (spell.Name == "Destroy Undead" && !abilities.Undead)
@@ -50,7 +51,7 @@ std::string Immunity(const CreatureRow &target, const DamageSpell &spell, bool o
         return Phrase("%1: immune to spells of level %2 and below",
                       {target.Name, std::to_string(abilities.SpellImmunity)});
     }
-    if (SpellDamagePercent(target, spell.Name, rules) == 0 && (abilities.Kind != Element::None || !orb))
+    if (percent == 0 && (abilities.Kind != Element::None || !orb))
         return Phrase("%1: immune to %2", {target.Name, spell.Name});
     return {};
 }
@@ -79,7 +80,8 @@ SpellHit SpellStrikeDamage(const BattleRequest &request, const BattleSide &targe
     hit.Spell = spell->Name;
     const CreatureRow &creature = *target.Creature;
     const RuleSet rules = RuleSetOf(request.Rules);
-    const std::string immune = Immunity(creature, *spell, request.OrbOfVulnerability, rules);
+    const int percent = SpellDamagePercent(creature, spell->Name, rules);
+    const std::string immune = Immunity(creature, *spell, request.OrbOfVulnerability, percent);
     if (!immune.empty()) {
         Record(working, [&] { return immune; });
         hit.Immune = true;
@@ -92,7 +94,6 @@ SpellHit SpellStrikeDamage(const BattleRequest &request, const BattleSide &targe
         damage = Reduced(damage, abilities.SpellDamageReduction, working,
                          ProgramText("Reduction (%1): %2 × %3 % = %4, rounded down"), creature.Name);
     // Horn of the Abyss's Firebird takes half of a fire spell, a reduction of its own as a golem's is.
-    const int percent = SpellDamagePercent(creature, spell->Name, rules);
     if (percent == 50)
         damage = Reduced(damage, 50, working, ProgramText("Reduction (%1 against fire): %2 × %3 % = %4, rounded down"),
                          creature.Name);

@@ -459,9 +459,11 @@ bool ShootsFirst(const BattleSide &target, const StrikeSetting &setting)
 
 std::string LuckNote(const BattleSide &lucky, const BattleSide &devils, RuleSet rules)
 {
+    if (rules != RuleSet::HornOfTheAbyss || !lucky.Lucky)
+        return {};
     const std::string_view name = devils.Creature->Name;
     const int lowered = name == "Arch Devil" ? 2 : name == "Devil" ? 1 : 0;
-    if (rules != RuleSet::HornOfTheAbyss || !lucky.Lucky || lowered == 0)
+    if (lowered == 0)
         return {};
     const std::string by = std::to_string(lowered), takes = std::to_string(lowered + 1);
     return Phrase(lucky.Yours ? ProgramText("Luck: %1 lowers your stack's luck by %2: its strike can be lucky only "
