@@ -134,24 +134,25 @@ struct Kernel
 class KernelCache
 {
 public:
-    KernelCache(const FightBlow &blow, int most) : Struck(blow), Kernels(static_cast<std::size_t>(most) + 1) {}
+    KernelCache(const FightBlow &blow, int most)
+        : Struck(blow), Rolled(blow.Normal.Least, blow.Normal.Greatest), Kernels(static_cast<std::size_t>(most) + 1)
+    {
+    }
 
     const Kernel &By(int creatures)
     {
         std::optional<Kernel> &kernel = Kernels[static_cast<std::size_t>(creatures)];
         if (!kernel) {
             const DamageCounts damage =
-                BlowDamage(Struck.Normal, Struck.Doubled ? &*Struck.Doubled : nullptr, creatures);
-            kernel.emplace();
-            kernel->Damage = damage.Damage;
-            for (const WideUnsigned count : damage.Count)
-                kernel->Chances.push_back(static_cast<double>(count) / static_cast<double>(damage.Total));
+                BlowDamage(Struck.Normal, Struck.Doubled ? &*Struck.Doubled : nullptr, creatures, Rolled);
+            kernel.emplace(Kernel{damage.Damage, damage.Chances});
         }
         return *kernel;
     }
 
 private:
     const FightBlow &Struck;
+    Rolls Rolled;
     std::vector<std::optional<Kernel>> Kernels;
 };
 

@@ -15,35 +15,43 @@ using Wide = WideUnsigned;
 
 constexpr int MostCreatures = 9999;
 
-// The number of the equally likely rolls of rolling creatures, each least to greatest, that reach each sum from
-// rolling × least up: one creature's uniform roll convolved rolling times, each time by a window sliding over the sums.
-std::vector<Wide> RollCounts(int rolling, int least, int greatest)
+// Each damage a blow by qty creatures deals, lowest first, with its rolls counted weight times each: the damage grows
+// with the sum rolled, so the sums that deal one damage stand together.
+void AddDamage(const Blow &blow, int qty, const std::vector<Wide> &rolls, Wide weight, DamageCounts &damage)
 {
-    const auto width = static_cast<std::size_t>(greatest - least + 1);
-    std::vector<Wide> counts{1}, next;
-    for (int creature = 0; creature < rolling; ++creature) {
-        next.assign(counts.size() + width - 1, 0);
-        Wide window = 0;
-        for (std::size_t sum = 0; sum < next.size(); ++sum) {
-            if (sum < counts.size())
-                window += counts[sum];
-            if (sum >= width)
-                window -= counts[sum - width];
-            next[sum] = window;
+    damage.Damage.reserve(rolls.size());
+    damage.Count.reserve(rolls.size());
+    const int rolling = RollingCreatures(qty);
+    const std::int64_t lowest = std::int64_t{rolling} * blow.Least;
+    for (std::size_t at = 0; at < rolls.size(); ++at) {
+        const std::int64_t dealt = blow.Multiplied.Damage(StackBase(lowest + static_cast<std::int64_t>(at), qty));
+        if (damage.Damage.empty() || damage.Damage.back() != dealt) {
+            damage.Damage.push_back(dealt);
+            damage.Count.push_back(0);
         }
-        counts.swap(next);
+        damage.Count.back() += rolls[at] * weight;
+        damage.Total += rolls[at] * weight;
     }
-    return counts;
 }
 
-// Each damage a blow by qty creatures deals, lowest first, with its rolls counted weight times each.
-void AddDamage(const Blow &blow, int qty, Wide weight, std::map<std::int64_t, Wide> &damage)
+// Two blows' damage in one, lowest first.
+DamageCounts Merged(const DamageCounts &first, const DamageCounts &second)
 {
-    const int rolling = RollingCreatures(qty);
-    const std::vector<Wide> counts = RollCounts(rolling, blow.Least, blow.Greatest);
-    const std::int64_t lowest = std::int64_t{rolling} * blow.Least;
-    for (std::size_t at = 0; at < counts.size(); ++at)
-        damage[blow.Multiplied.Damage(StackBase(lowest + static_cast<std::int64_t>(at), qty))] += counts[at] * weight;
+    DamageCounts merged;
+    merged.Total = first.Total + second.Total;
+    std::size_t a = 0, b = 0;
+    while (a < first.Damage.size() || b < second.Damage.size()) {
+        const bool fromFirst =
+            b == second.Damage.size() || (a < first.Damage.size() && first.Damage[a] <= second.Damage[b]);
+        const std::int64_t dealt = fromFirst ? first.Damage[a] : second.Damage[b];
+        const Wide count = fromFirst ? first.Count[a++] : second.Count[b++];
+        if (merged.Damage.empty() || merged.Damage.back() != dealt) {
+            merged.Damage.push_back(dealt);
+            merged.Count.push_back(0);
+        }
+        merged.Count.back() += count;
+    }
+    return merged;
 }
 
 // The chances of each number killed from the counts of rolls that kill each, out of total.
@@ -59,26 +67,53 @@ KillOdds ExactKills(const std::vector<Wide> &counts, Wide total)
     return odds;
 }
 
+// A sum of chances that carries the rounding of each addition (Neumaier's summation): within a few units in the last
+// place of the exact sum of its terms, however many there are. Its terms are never negative.
+class ChanceSum
+{
+public:
+    void Add(double term)
+    {
+        const double sum = Total + term;
+        Carry += Total >= term ? (Total - sum) + term : (term - sum) + Total;
+        Total = sum;
+    }
+    double Value() const { return Total + Carry; }
+
+private:
+    double Total = 0;
+    double Carry = 0;
+};
+
+// Adds chance to the sum of the number of kills, the sums growing to hold it.
+void AddKills(std::vector<ChanceSum> &sums, std::int64_t kills, double chance)
+{
+    if (sums.size() <= static_cast<std::size_t>(kills))
+        sums.resize(static_cast<std::size_t>(kills) + 1);
+    sums[static_cast<std::size_t>(kills)].Add(chance);
+}
+
 // The chances of a mixture, each a binary64 sum of products, none where nothing reached it; a chance is certain where
 // no other number was reached.
-KillOdds MixedKills(const std::vector<double> &chances)
+KillOdds MixedKills(const std::vector<ChanceSum> &sums)
 {
     KillOdds odds;
-    std::size_t reached = 0, first = chances.size();
-    for (std::size_t kills = 0; kills < chances.size(); ++kills) {
-        if (chances[kills] > 0) {
+    std::size_t reached = 0, first = sums.size();
+    for (std::size_t kills = 0; kills < sums.size(); ++kills) {
+        if (sums[kills].Value() > 0) {
             ++reached;
             first = std::min(first, kills);
         }
     }
-    double atLeast = 0;
-    std::vector<double> above(chances.size());
-    for (std::size_t kills = chances.size(); kills-- > 0;) {
-        atLeast += chances[kills];
-        above[kills] = atLeast;
+    ChanceSum atLeast;
+    std::vector<double> above(sums.size());
+    for (std::size_t kills = sums.size(); kills-- > 0;) {
+        atLeast.Add(sums[kills].Value());
+        above[kills] = atLeast.Value();
     }
-    for (std::size_t kills = 0; kills < chances.size(); ++kills) {
-        odds.Exactly.push_back(Chance::Mixed(chances[kills], reached == 1 && chances[kills] > 0));
+    for (std::size_t kills = 0; kills < sums.size(); ++kills) {
+        const double chance = sums[kills].Value();
+        odds.Exactly.push_back(Chance::Mixed(chance, reached == 1 && chance > 0));
         odds.AtLeast.push_back(Chance::Mixed(above[kills], kills <= first));
     }
     return odds;
@@ -95,12 +130,13 @@ public:
           Doubled(DeathBlowOf(Attacker, Defender, question.Setting)),
           // The answer is hand to hand, where the enemy stands.
           Reply(PrepareBlow(Defender, Attacker, question.Setting.HandToHand(), nullptr)),
-          DoubledReply(DeathBlowOf(Defender, Attacker, question.Setting.HandToHand()))
+          DoubledReply(DeathBlowOf(Defender, Attacker, question.Setting.HandToHand())),
+          StrikeRolls(Struck.Least, Struck.Greatest), ReplyRolls(Reply.Least, Reply.Greatest)
     {
     }
 
-    const DamageCounts &StrikeBy(int qty) { return Cached(Strikes_, qty, Struck, Doubled); }
-    const DamageCounts &AnswerBy(int qty) { return Cached(Answers, qty, Reply, DoubledReply); }
+    const DamageCounts &StrikeBy(int qty) { return Cached(Strikes_, qty, Struck, Doubled, StrikeRolls); }
+    const DamageCounts &AnswerBy(int qty) { return Cached(Answers, qty, Reply, DoubledReply, ReplyRolls); }
 
     const StrikeQuestion &Question;
     const BattleSide &Attacker;
@@ -118,16 +154,17 @@ private:
     }
 
     static const DamageCounts &Cached(std::map<int, DamageCounts> &cache, int qty, const Blow &blow,
-                                      const std::optional<Blow> &doubled)
+                                      const std::optional<Blow> &doubled, Rolls &rolls)
     {
         const auto found = cache.find(qty);
         if (found != cache.end())
             return found->second;
-        return cache.emplace(qty, BlowDamage(blow, doubled ? &*doubled : nullptr, qty)).first->second;
+        return cache.emplace(qty, BlowDamage(blow, doubled ? &*doubled : nullptr, qty, rolls)).first->second;
     }
 
     Blow Reply;
     std::optional<Blow> DoubledReply;
+    Rolls StrikeRolls, ReplyRolls;
     std::map<int, DamageCounts> Strikes_, Answers;
 };
 
@@ -259,57 +296,56 @@ void FollowingOdds(Strikes &strikes, const std::vector<Outcome> &first, StrikeOd
     }
     const bool again =
         twice || (ferocious && std::any_of(first.begin(), first.end(), [](const Outcome &o) { return o.Kills > 0; }));
-    std::vector<double> answered, inAll;
+    std::vector<ChanceSum> answered, inAll;
+    // What the answer kills, with whether the answer of Fangarms hypnotizes yours, each with its chance: none where
+    // there is no answer.
+    struct Loss
+    {
+        std::int64_t Lost;
+        bool Spellbound;
+        ChanceSum Chance;
+    };
+    std::vector<Loss> losses;
+    std::vector<std::pair<std::int64_t, double>> totals; // the kills of both strikes
+    const bool spellbinds = defender.Creature->Abilities.Hypnotizes;
     for (const Outcome &outcome : first) {
         const std::int64_t dealt = outcome.Damage, killed = outcome.Kills;
         const bool destroyed = defender.Qty > 0 && killed == defender.Qty;
-        // What the answer kills, with whether the answer of Fangarms hypnotizes yours, each with its chance: none where
-        // there is no answer.
-        struct Loss
-        {
-            std::int64_t Lost;
-            bool Spellbound;
-            double Chance;
-        };
-        std::vector<Loss> losses{{0, false, outcome.Chance}};
+        losses.assign(1, {0, false, {}});
+        losses.front().Chance.Add(outcome.Chance);
         if (answers && !destroyed && !hypnotized(outcome)) {
             losses.clear();
             const int left = static_cast<int>(defender.Qty - killed);
             const DamageCounts &reply = strikes.AnswerBy(left);
             for (std::size_t r = 0; r < reply.Damage.size(); ++r) {
-                const double both = outcome.Chance * ShareOf(reply.Count[r], reply.Total);
+                const double both = outcome.Chance * reply.Chances[r];
                 const std::int64_t lost = Killed(reply.Damage[r], attacker.HP, attacker.Qty);
                 const bool spellbound =
+                    spellbinds &&
                     Hypnotized(defender, left, std::int64_t{outcome.Striking} * attacker.HP - reply.Damage[r]);
-                if (!losses.empty() && losses.back().Lost == lost && losses.back().Spellbound == spellbound)
-                    losses.back().Chance += both;
-                else
-                    losses.push_back({lost, spellbound, both});
+                if (losses.empty() || losses.back().Lost != lost || losses.back().Spellbound != spellbound)
+                    losses.push_back({lost, spellbound, {}});
+                losses.back().Chance.Add(both);
             }
         }
         for (const Loss &loss : losses) {
-            if (answers) {
-                if (answered.size() <= static_cast<std::size_t>(loss.Lost))
-                    answered.resize(static_cast<std::size_t>(loss.Lost) + 1, 0);
-                answered[static_cast<std::size_t>(loss.Lost)] += loss.Chance;
-            }
+            const double chance = loss.Chance.Value();
+            if (answers)
+                AddKills(answered, loss.Lost, chance);
             if (!again)
                 continue;
             const int left = static_cast<int>(outcome.Striking - loss.Lost);
-            std::vector<std::pair<std::int64_t, double>> totals; // the kills of both strikes
+            totals.clear();
             if (destroyed || left <= 0 || loss.Spellbound || (ferocious && killed == 0)) {
-                totals.emplace_back(killed, loss.Chance);
+                totals.emplace_back(killed, chance);
             } else {
                 const DamageCounts &second = strikes.StrikeBy(left);
                 for (std::size_t d = 0; d < second.Damage.size(); ++d)
                     totals.emplace_back(Killed(dealt + second.Damage[d], defender.HP, defender.Qty),
-                                        loss.Chance * ShareOf(second.Count[d], second.Total));
+                                        chance * second.Chances[d]);
             }
-            for (const auto &[kills, part] : totals) {
-                if (inAll.size() <= static_cast<std::size_t>(kills))
-                    inAll.resize(static_cast<std::size_t>(kills) + 1, 0);
-                inAll[static_cast<std::size_t>(kills)] += part;
-            }
+            for (const auto &[kills, part] : totals)
+                AddKills(inAll, kills, part);
         }
     }
     if (answers)
@@ -359,19 +395,51 @@ std::vector<double> AccurateKills(int shooters, int chance, std::int64_t most)
     return chances;
 }
 
-DamageCounts BlowDamage(const Blow &blow, const Blow *deathBlow, int qty)
+Rolls::Rolls(int least, int greatest) : Least(least), Greatest(greatest)
 {
-    std::map<std::int64_t, Wide> damage;
-    AddDamage(blow, qty, deathBlow != nullptr ? 4 : 1, damage);
-    if (deathBlow != nullptr)
-        AddDamage(*deathBlow, qty, 1, damage);
-    DamageCounts counts;
-    for (const auto &[dealt, count] : damage) {
-        counts.Damage.push_back(dealt);
-        counts.Count.push_back(count);
-        counts.Total += count;
+}
+
+const std::vector<Wide> &Rolls::Of(int rolling)
+{
+    std::vector<Wide> &counts = Counts[static_cast<std::size_t>(rolling)];
+    if (!counts.empty())
+        return counts;
+    // One creature's roll convolved with those of one creature fewer, by a window sliding over their sums.
+    static const std::vector<Wide> none{1};
+    const std::vector<Wide> &fewer = rolling == 1 ? none : Of(rolling - 1);
+    const auto width = static_cast<std::size_t>(Greatest - Least + 1);
+    counts.assign(fewer.size() + width - 1, 0);
+    Wide window = 0;
+    for (std::size_t sum = 0; sum < counts.size(); ++sum) {
+        if (sum < fewer.size())
+            window += fewer[sum];
+        if (sum >= width)
+            window -= fewer[sum - width];
+        counts[sum] = window;
     }
     return counts;
+}
+
+DamageCounts BlowDamage(const Blow &blow, const Blow *deathBlow, int qty, Rolls &rolls)
+{
+    const std::vector<Wide> &counts = rolls.Of(RollingCreatures(qty));
+    DamageCounts damage;
+    AddDamage(blow, qty, counts, deathBlow != nullptr ? 4 : 1, damage);
+    if (deathBlow != nullptr) {
+        DamageCounts doubled;
+        AddDamage(*deathBlow, qty, counts, 1, doubled);
+        damage = Merged(damage, doubled);
+    }
+    damage.Chances.reserve(damage.Count.size());
+    for (const Wide count : damage.Count)
+        damage.Chances.push_back(ShareOf(count, damage.Total));
+    return damage;
+}
+
+DamageCounts BlowDamage(const Blow &blow, const Blow *deathBlow, int qty)
+{
+    Rolls rolls(blow.Least, blow.Greatest);
+    return BlowDamage(blow, deathBlow, qty, rolls);
 }
 
 StrikeOdds OddsOfStrike(const BattleRequest &request, Working *working)
@@ -401,8 +469,8 @@ StrikeOdds OddsOfStrike(const BattleRequest &request, Working *working)
                              ? odds.Strike.Exactly.back()
                              : Chance::Of(0, first.Total);
         for (std::size_t at = 0; at < first.Damage.size(); ++at)
-            outcomes.push_back({striking, first.Damage[at], Killed(first.Damage[at], defender.HP, defender.Qty),
-                                ShareOf(first.Count[at], first.Total)});
+            outcomes.push_back(
+                {striking, first.Damage[at], Killed(first.Damage[at], defender.HP, defender.Qty), first.Chances[at]});
         FollowingOdds(strikes, outcomes, odds);
         return odds;
     }
@@ -426,12 +494,8 @@ StrikeOdds OddsOfStrike(const BattleRequest &request, Working *working)
                 shooting.emplace_back(striking - static_cast<int>(count), ShareOf(lost[count], losses.Total));
         }
     }
-    std::vector<double> killed;
-    const auto add = [&killed](std::int64_t kills, double chance) {
-        if (killed.size() <= static_cast<std::size_t>(kills))
-            killed.resize(static_cast<std::size_t>(kills) + 1, 0);
-        killed[static_cast<std::size_t>(kills)] += chance;
-    };
+    std::vector<ChanceSum> killed;
+    const auto add = [&killed](std::int64_t kills, double chance) { AddKills(killed, kills, chance); };
     for (const auto &[shooters, chance] : shooting) {
         if (shooters == 0) {
             outcomes.push_back({0, 0, 0, chance});
@@ -442,7 +506,7 @@ StrikeOdds OddsOfStrike(const BattleRequest &request, Working *working)
         const DamageCounts &first = strikes.StrikeBy(shooters);
         for (std::size_t at = 0; at < first.Damage.size(); ++at) {
             const std::int64_t kills = Killed(first.Damage[at], defender.HP, defender.Qty);
-            const double both = chance * ShareOf(first.Count[at], first.Total);
+            const double both = chance * first.Chances[at];
             outcomes.push_back({shooters, first.Damage[at], kills, both});
             if (accurate == 0) {
                 add(kills, both);
@@ -565,7 +629,7 @@ StackNeeded StackItTakes(const BattleRequest &request, Working *working)
     };
     // The chance as a mixture, over the preemptive shot's damage and the Accurate Shot's kills.
     const auto mixedReaching = [&](int qty) {
-        const DamageCounts once{{0}, {1}, 1};
+        const DamageCounts once{{0}, {1}, 1, {1.0}};
         const DamageCounts &shots = preemptive ? *preemptive : once;
         double chance = 0;
         for (std::size_t at = 0; at < shots.Damage.size(); ++at) {
@@ -576,7 +640,7 @@ StackNeeded StackItTakes(const BattleRequest &request, Working *working)
             for (std::size_t d = 0; d < damage.Damage.size(); ++d) {
                 const std::int64_t need = defender.Qty - Killed(damage.Damage[d], defender.HP, defender.Qty);
                 const double more = need == 0 ? 1 : accurate > 0 ? accurateAtLeast(left, need) : 0;
-                chance += ShareOf(shots.Count[at], shots.Total) * ShareOf(damage.Count[d], damage.Total) * more;
+                chance += shots.Chances[at] * damage.Chances[d] * more;
             }
         }
         return Chance::Mixed(chance, false);

@@ -8,6 +8,7 @@
 #include "rules/Chance.h"
 #include "rules/Working.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,8 +60,24 @@ struct DamageCounts
     std::vector<std::int64_t> Damage;
     std::vector<WideUnsigned> Count;
     WideUnsigned Total = 0;
+    std::vector<double> Chances; // each Count ÷ Total, in binary64, for the mixtures
 };
 
+/// The equally likely rolls of a stack's creatures that roll, each least to greatest: how many of them reach each sum
+/// from the least up, for 1 to 10 rolling creatures, each worked out once.
+class Rolls
+{
+public:
+    Rolls(int least, int greatest);
+    const std::vector<WideUnsigned> &Of(int rolling);
+
+private:
+    int Least;
+    int Greatest;
+    std::array<std::vector<WideUnsigned>, 11> Counts;
+};
+
+DamageCounts BlowDamage(const Blow &blow, const Blow *deathBlow, int qty, Rolls &rolls);
 DamageCounts BlowDamage(const Blow &blow, const Blow *deathBlow, int qty);
 
 /// The chance of each number of creatures, 0 to most, that an Accurate Shot by shooters kills, each with chance % to
