@@ -1,11 +1,13 @@
 #include "rules/Fight.h"
 
 #include "rules/Creatures.h"
+#include "rules/Generator.h"
 #include "rules/Odds.h"
 #include "rules/Phrase.h"
 #include "rules/Strike.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -23,8 +25,13 @@ constexpr std::int64_t MostCells = std::int64_t{1} << 22;
 constexpr std::int64_t MostWork = 50'000'000;
 // A cell's chance below which the exact fight leaves it out, counting it in the bound.
 constexpr double Negligible = 1e-15;
-// The fights sampled: enough for each chance to be within 0.7 % in 999 cases of 1000.
+// The fights sampled: enough for each chance to be within 0.7 % in 999 cases of 1000; fewer, but never fewer than a
+// quarter of them (within 1.3 %), where the fights are long, so that they take no more than this many blows in all,
+// some 80 ms. The fights are counted in blocks, and the blows are the same on every CPU: so is where sampling stops.
 constexpr int SampledFights = 1 << 16;
+constexpr int LeastSampledFights = SampledFights / 4;
+constexpr int SampledBlock = 1024;
+constexpr std::int64_t MostSampledBlows = 5'000'000;
 // The normal deviate that 999 cases of 1000 stay within.
 constexpr double Within999 = 3.29;
 
@@ -52,6 +59,7 @@ struct Fighters
     explicit Fighters(const StrikeQuestion &question)
         : Yours(question.Attacker), Enemy(question.Defender), OpensRanged(question.Setting.Way == Reach::Ranged),
           Preempted(ShootsFirst(Enemy, question.Setting)), Accurate(AccurateShotChance(Yours, question.Setting)),
+          Ferocious(Yours.Creature->Abilities.Ferocity || Enemy.Creature->Abilities.Ferocity),
           Opening(MakeBlow(Yours, Enemy, question.Setting)),
           YoursHand(MakeBlow(Yours, Enemy, question.Setting.HandToHand())),
           EnemyHand(MakeBlow(Enemy, Yours, question.Setting.HandToHand())),
@@ -61,10 +69,7 @@ struct Fighters
 
     // Whether every course of the fight is a matter of both sides' hit points alone, as the exact fight follows it:
     // not where a strike comes again after it kills, nor where an Accurate Shot kills creatures whole.
-    bool ByHitPoints() const
-    {
-        return !Yours.Creature->Abilities.Ferocity && !Enemy.Creature->Abilities.Ferocity && Accurate == 0;
-    }
+    bool ByHitPoints() const { return !Ferocious && Accurate == 0; }
 
     // The creatures of a side with so many hit points.
     static int Creatures(const BattleSide &side, std::int64_t hp)
@@ -109,7 +114,8 @@ struct Fighters
     const BattleSide &Enemy;
     bool OpensRanged;
     bool Preempted;
-    int Accurate; // the chance of your opening shot's Accurate Shot
+    int Accurate;   // the chance of your opening shot's Accurate Shot
+    bool Ferocious; // either side strikes again where it kills
     FightBlow Opening, YoursHand, EnemyHand, EnemyShotBack;
 };
 
@@ -122,6 +128,7 @@ struct Tally
     std::vector<double> YoursLeft;
     std::vector<double> EnemyLeft;
     double LeftOut = 0; // the chance of the cells left out as too small to tell from nothing
+    int Fights = 0;     // the fights sampled
 };
 
 // A blow's damage: each value, with its chance, worked out once for each number of creatures.
@@ -327,7 +334,8 @@ private:
                 }
             }
         }
-        Work += (Current.LastRow - Current.FirstRow + 1) * 4;
+        if (!Current.Empty())
+            Work += (Current.LastRow - Current.FirstRow + 1) * 4;
         Current.Clear();
         std::swap(Current, Next);
     }
@@ -346,57 +354,6 @@ private:
     Grid Current, Next;
     Tally Result;
     std::int64_t Work = 0;
-};
-
-// The xoshiro256** generator, seeded the same way every time: the sampled fights are the same on every CPU.
-class Generator
-{
-public:
-    Generator()
-    {
-        std::uint64_t seed = 0x4B6F72766174680AULL;
-        for (std::uint64_t &word : State) {
-            // splitmix64
-            seed += 0x9E3779B97F4A7C15ULL;
-            std::uint64_t z = seed;
-            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-            z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-            word = z ^ (z >> 31);
-        }
-    }
-
-    // A number from 0 below 1, each of its 2^53 as likely.
-    double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
-
-    // A whole number from 0 below bound, each as likely: the product of a draw and the bound, its draws that would
-    // favour some numbers drawn again.
-    std::uint64_t Below(std::uint64_t bound)
-    {
-        for (;;) {
-            const WideUnsigned product = static_cast<WideUnsigned>(Next()) * bound;
-            const auto low = static_cast<std::uint64_t>(product);
-            if (low >= (0 - bound) % bound)
-                return static_cast<std::uint64_t>(product >> 64);
-        }
-    }
-
-private:
-    static std::uint64_t Rotated(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-    std::uint64_t Next()
-    {
-        const std::uint64_t result = Rotated(State[1] * 5, 7) * 9;
-        const std::uint64_t t = State[1] << 17;
-        State[2] ^= State[0];
-        State[3] ^= State[1];
-        State[1] ^= State[2];
-        State[0] ^= State[3];
-        State[2] ^= t;
-        State[3] = Rotated(State[3], 45);
-        return result;
-    }
-
-    std::uint64_t State[4];
 };
 
 // Many fights, each rolled as the game rolls a blow: each rolling creature its damage, a Death Blow one blow in five.
@@ -424,8 +381,11 @@ std::optional<Tally> SampledFight(const Fighters &sides, const std::function<boo
             ++kills;
         return kills;
     };
+    std::int64_t blows = 0;
     for (int fight = 0; fight < fights; ++fight) {
-        if (progress && fight % 1024 == 0 && !progress(static_cast<double>(fight) / fights))
+        if (fight % SampledBlock == 0 && fight >= LeastSampledFights && blows > MostSampledBlows)
+            break;
+        if (progress && fight % SampledBlock == 0 && !progress(static_cast<double>(fight) / fights))
             return std::nullopt;
         std::int64_t yours = std::int64_t{sides.Yours.Qty} * sides.Yours.HP;
         std::int64_t enemy = std::int64_t{sides.Enemy.Qty} * sides.Enemy.HP;
@@ -433,10 +393,12 @@ std::optional<Tally> SampledFight(const Fighters &sides, const std::function<boo
         const auto strike = [&](bool mine, const FightBlow &blow) {
             if (yours <= 0 || enemy <= 0)
                 return false;
+            ++blows;
             const BattleSide &striker = mine ? sides.Yours : sides.Enemy, &target = mine ? sides.Enemy : sides.Yours;
             std::int64_t &struckHP = mine ? enemy : yours;
             const int creatures = Fighters::Creatures(striker, mine ? yours : enemy);
-            const int before = Fighters::Creatures(target, struckHP);
+            // What the blow killed matters to Ferocity alone.
+            const int before = sides.Ferocious ? Fighters::Creatures(target, struckHP) : 0;
             const Blow &struck = blow.Doubled && generator.Below(5) == 0 ? *blow.Doubled : blow.Normal;
             std::int64_t rolled = 0;
             const auto width = static_cast<std::uint64_t>(struck.Greatest - struck.Least + 1);
@@ -448,7 +410,7 @@ std::optional<Tally> SampledFight(const Fighters &sides, const std::function<boo
                 const std::int64_t left = Fighters::Creatures(target, struckHP) - accurateKills(creatures);
                 struckHP = std::max<std::int64_t>(0, left) * target.HP;
             }
-            return struckHP <= 0 || Fighters::Creatures(target, struckHP) < before;
+            return struckHP <= 0 || (sides.Ferocious && Fighters::Creatures(target, struckHP) < before);
         };
         for (int round = 1; round <= MostRounds && yours > 0 && enemy > 0; ++round)
             sides.Round(round, strike);
@@ -457,6 +419,7 @@ std::optional<Tally> SampledFight(const Fighters &sides, const std::function<boo
         (enemy <= 0 ? tally.YoursWins : yours <= 0 ? tally.EnemyWins : tally.Undecided) += 1;
         tally.YoursLeft[static_cast<std::size_t>(yoursLeft)] += 1;
         tally.EnemyLeft[static_cast<std::size_t>(enemyLeft)] += 1;
+        ++tally.Fights;
     }
     return tally;
 }
@@ -522,12 +485,12 @@ FightOdds FightToTheEnd(const BattleRequest &request, const std::function<bool(d
         tally = SampledFight(
             sides, [&](double share) { return !progress || progress(0.5 + share / 2); }, SampledFights);
         if (tally) {
-            odds.Sampled = SampledFights;
+            odds.Sampled = tally->Fights;
             for (double *count : {&tally->YoursWins, &tally->EnemyWins, &tally->Undecided})
-                *count /= SampledFights;
+                *count /= tally->Fights;
             for (std::vector<double> *left : {&tally->YoursLeft, &tally->EnemyLeft})
                 for (double &count : *left)
-                    count /= SampledFights;
+                    count /= tally->Fights;
         }
     }
     if (!tally) {
@@ -553,11 +516,11 @@ FightOdds FightToTheEnd(const BattleRequest &request, const std::function<bool(d
         odds.Bound = tally->LeftOut;
     } else {
         // The widest a chance's sampling spreads is at one half; an average's, by its deviation.
-        odds.Bound = Within999 * 0.5 / std::sqrt(static_cast<double>(SampledFights));
+        odds.Bound = Within999 * 0.5 / std::sqrt(static_cast<double>(odds.Sampled));
         odds.AverageBound = Within999 *
                             std::max(Deviation(odds.YoursLeft, odds.YoursLeftAverage),
                                      Deviation(odds.EnemyLeft, odds.EnemyLeftAverage)) /
-                            std::sqrt(static_cast<double>(SampledFights));
+                            std::sqrt(static_cast<double>(odds.Sampled));
     }
     return odds;
 }
