@@ -1,11 +1,13 @@
 #include "rules/Odds.h"
 
 #include "rules/Creatures.h"
+#include "rules/Generator.h"
 #include "rules/Phrase.h"
 #include "rules/SpellStrike.h"
 #include "rules/Strike.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -143,6 +145,8 @@ public:
     const BattleSide &Defender;
     Blow Struck;
     std::optional<Blow> Doubled;
+    Blow Reply;
+    std::optional<Blow> DoubledReply;
 
 private:
     static std::optional<Blow> DeathBlowOf(const BattleSide &striker, const BattleSide &target, StrikeSetting setting)
@@ -162,8 +166,6 @@ private:
         return cache.emplace(qty, BlowDamage(blow, doubled ? &*doubled : nullptr, qty, rolls)).first->second;
     }
 
-    Blow Reply;
-    std::optional<Blow> DoubledReply;
     Rolls StrikeRolls, ReplyRolls;
     std::map<int, DamageCounts> Strikes_, Answers;
 };
@@ -243,6 +245,104 @@ struct Outcome
     double Chance;
 };
 
+// The values a blow's damage takes at most: its rolling creatures' sums, twice as many with a Death Blow.
+std::int64_t DamageValues(const Blow &blow, bool deathBlow)
+{
+    return (std::int64_t{blow.Greatest - blow.Least} * 10 + 1) * (deathBlow ? 2 : 1);
+}
+
+// Whether every course of the retaliation and the second strike would take too long to follow, some 50 ms: each of
+// the strike's outcomes with each of the answer's, and each of those with each second strike.
+bool TooMuchToFollow(const Strikes &strikes, std::size_t outcomes, bool again)
+{
+    constexpr std::int64_t MostWork = 10'000'000;
+    const std::int64_t answers = DamageValues(strikes.Reply, strikes.DoubledReply.has_value());
+    const std::int64_t seconds =
+        again ? std::min<std::int64_t>(answers, strikes.Attacker.Qty + 1) * DamageValues(strikes.Struck, false) : 1;
+    return static_cast<double>(outcomes) * static_cast<double>(answers) * static_cast<double>(seconds) >
+           static_cast<double>(MostWork);
+}
+
+// What decides the courses after the strike, as FollowingOdds finds it.
+struct FollowingRule
+{
+    bool Answers;
+    bool Again;
+    bool Ferocious;
+    std::function<bool(const Outcome &)> Hypnotized;
+};
+
+// The chances of the numbers counted, of n.
+KillOdds SampledKills(const std::vector<int> &counts, int n)
+{
+    KillOdds odds;
+    int atLeast = n;
+    for (const int count : counts) {
+        odds.Exactly.push_back(Chance::Mixed(static_cast<double>(count) / n, false));
+        odds.AtLeast.push_back(Chance::Mixed(static_cast<double>(atLeast) / n, false));
+        atLeast -= count;
+    }
+    return odds;
+}
+
+// The retaliation and the second strike sampled, where following every course of them would take too long: many
+// strikes, each drawn from the strike's exact odds, then its answer and a second strike rolled as the game rolls
+// them. Each chance is then within 3.29 × 0.5 ÷ √n of the exact in 999 cases of 1000, and a note says so.
+void SampleFollowing(const Strikes &strikes, const std::vector<Outcome> &first, const FollowingRule &rule,
+                     StrikeOdds &odds)
+{
+    constexpr int Samples = 1 << 16;
+    const BattleSide &attacker = strikes.Attacker, &defender = strikes.Defender;
+    Generator generator;
+    const auto roll = [&generator](const Blow &blow, const std::optional<Blow> &doubled, int qty) {
+        const Blow &struck = doubled && generator.Below(5) == 0 ? *doubled : blow;
+        const auto width = static_cast<std::uint64_t>(struck.Greatest - struck.Least + 1);
+        std::int64_t rolled = 0;
+        for (int creature = 0; creature < RollingCreatures(qty); ++creature)
+            rolled += struck.Least + static_cast<std::int64_t>(generator.Below(width));
+        return struck.Multiplied.Damage(StackBase(rolled, qty));
+    };
+    std::vector<double> upTo; // the chance of each outcome or one before it
+    double sum = 0;
+    for (const Outcome &outcome : first)
+        upTo.push_back(sum += outcome.Chance);
+    const auto count = [](std::vector<int> &counts, std::int64_t kills) {
+        if (counts.size() <= static_cast<std::size_t>(kills))
+            counts.resize(static_cast<std::size_t>(kills) + 1, 0);
+        ++counts[static_cast<std::size_t>(kills)];
+    };
+    std::vector<int> answered, inAll;
+    for (int sample = 0; sample < Samples; ++sample) {
+        const auto at = std::upper_bound(upTo.begin(), upTo.end() - 1, generator.Unit() * sum) - upTo.begin();
+        const Outcome &outcome = first[static_cast<std::size_t>(at)];
+        const bool destroyed = defender.Qty > 0 && outcome.Kills == defender.Qty;
+        std::int64_t lost = 0;
+        bool spellbound = false;
+        if (rule.Answers && !destroyed && !rule.Hypnotized(outcome)) {
+            const int left = static_cast<int>(defender.Qty - outcome.Kills);
+            const std::int64_t reply = roll(strikes.Reply, strikes.DoubledReply, left);
+            lost = Killed(reply, attacker.HP, attacker.Qty);
+            spellbound = Hypnotized(defender, left, std::int64_t{outcome.Striking} * attacker.HP - reply);
+        }
+        if (rule.Answers)
+            count(answered, lost);
+        if (!rule.Again)
+            continue;
+        const int left = static_cast<int>(outcome.Striking - lost);
+        std::int64_t total = outcome.Kills;
+        if (!destroyed && left > 0 && !spellbound && !(rule.Ferocious && outcome.Kills == 0))
+            total = Killed(outcome.Damage + roll(strikes.Struck, strikes.Doubled, left), defender.HP, defender.Qty);
+        count(inAll, total);
+    }
+    if (rule.Answers)
+        odds.Retaliation = SampledKills(answered, Samples);
+    if (rule.Again)
+        odds.SecondStrike = SampledKills(inAll, Samples);
+    odds.Notes.push_back(Phrase("Too many courses to follow each in time: the retaliation and the second strike "
+                                "sampled from %1 strikes, each chance within %2 of the exact, in 999 cases of 1000.",
+                                {std::to_string(Samples), PercentText(Chance::Mixed(3.29 * 0.5 / 256, false))}));
+}
+
 // The retaliation and the second strike: each first strike's outcome, with what is left to answer it, then what is
 // left to strike again.
 void FollowingOdds(Strikes &strikes, const std::vector<Outcome> &first, StrikeOdds &odds)
@@ -296,6 +396,10 @@ void FollowingOdds(Strikes &strikes, const std::vector<Outcome> &first, StrikeOd
     }
     const bool again =
         twice || (ferocious && std::any_of(first.begin(), first.end(), [](const Outcome &o) { return o.Kills > 0; }));
+    if (TooMuchToFollow(strikes, first.size(), again)) {
+        SampleFollowing(strikes, first, {answers, again, ferocious, hypnotized}, odds);
+        return;
+    }
     std::vector<ChanceSum> answered, inAll;
     // What the answer kills, with whether the answer of Fangarms hypnotizes yours, each with its chance: none where
     // there is no answer.

@@ -168,6 +168,32 @@ TEST(Odds, WhatFollowsTheStrike)
     EXPECT_EQ(Fractions(OddsOfStrike(spell).Strike), (std::vector<std::string>{"0: 20/100", "2: 80/100"}));
 }
 
+// Where every course of the retaliation and the second strike would take too long to follow, thousands of damages
+// each way, they are sampled, and a note says so: every number sampled lies within the Battle page's least and
+// greatest, and the chances add up to 1.
+TEST(Odds, SampledWhereTooManyToFollow)
+{
+    BattleRequest wide = Strike("Crusader", 9999, "Crusader", 9999);
+    wide.AttMinDmg = wide.DefMinDmg = 1;
+    wide.AttMaxDmg = wide.DefMaxDmg = 999;
+    wide.DefDefense = 99;
+    const StrikeOdds odds = OddsOfStrike(wide);
+    ASSERT_FALSE(odds.Notes.empty());
+    EXPECT_NE(odds.Notes.back().find("sampled from 65536 strikes"), std::string::npos);
+    const std::vector<std::string> page = CalculateBattle(wide).Lines;
+    ASSERT_EQ(page[1].rfind("Retaliation:", 0), 0U);
+    const auto [least, greatest] = KillsOf(page[1]);
+    double sum = 0;
+    for (std::size_t kills = 0; kills < odds.Retaliation.Exactly.size(); ++kills) {
+        sum += odds.Retaliation.Exactly[kills].Value;
+        if (!odds.Retaliation.Exactly[kills].None()) {
+            EXPECT_TRUE(kills >= least && kills <= greatest) << kills;
+        }
+    }
+    EXPECT_NEAR(sum, 1, 1e-12);
+    EXPECT_FALSE(odds.SecondStrike.Exactly.empty());
+}
+
 // Worked by hand: Pikemen deal at least 1.15 each to 100 Peasants, so 87 (100.05) destroy them for certain and 86
 // (98.9) may not; 44 need a sum of ten rolls of at least 20 to reach 100 (20 × 4.4 = 88, × 1.15 → 101), more than
 // half of the sums, and 43 at least 21, fewer than half.
