@@ -446,7 +446,15 @@ void TestBattlePage::Odds()
         else
             QCOMPARE(Table(window, "KillsChart"), expected);
     }
-    QVERIFY(!Block(odds, sections[0]).isEmpty());
+    // The keys reach each bar, whose figures a screen reader reads as the chart's value.
+    const QStringList strike = Block(odds, sections[0]).split(u'\n');
+    QVERIFY(strike.size() > 1);
+    auto *chart = Control<TOddsChart>(window, "KillsChart");
+    chart->setFocus();
+    for (const auto &[key, line] : {std::pair{Qt::Key_End, strike.back()}, std::pair{Qt::Key_Home, strike[1]}}) {
+        QTest::keyClick(chart, key);
+        QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Value), line.trimmed());
+    }
     QCOMPARE(Shown(window, "Destroyed"), Block(odds, "The strike destroys"));
 
     BattleRequest needed = request;

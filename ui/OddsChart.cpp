@@ -33,7 +33,7 @@ public:
     {
         if (t != QAccessible::Value)
             return QAccessibleWidget::text(t);
-        return widget()->toolTip();
+        return static_cast<const TOddsChart *>(widget())->ChosenFigures();
     }
 };
 
@@ -92,8 +92,8 @@ void TOddsChart::SetMessage(const QString &text)
     Last = -1;
     ChosenNumber = -1;
     Message = text;
+    ChosenText.clear();
     setAccessibleDescription(text);
-    setToolTip({});
     update();
 }
 
@@ -112,10 +112,9 @@ void TOddsChart::Choose(int number)
     if (number == ChosenNumber)
         return;
     ChosenNumber = number;
-    const QString figures = number >= 0 ? Figures(number).trimmed() : QString();
-    setToolTip(figures);
+    ChosenText = number >= 0 ? Figures(number).trimmed() : QString();
     if (hasFocus()) {
-        QAccessibleValueChangeEvent event(this, figures);
+        QAccessibleValueChangeEvent event(this, ChosenText);
         QAccessible::updateAccessibility(&event);
     }
     update();
@@ -216,15 +215,15 @@ void TOddsChart::paintEvent(QPaintEvent *)
     if (ChosenNumber >= 0) {
         const QRect above(inside.left(), inside.top(), inside.width(), line);
         painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(toolTip(), Qt::ElideRight, above.width()));
+                         fontMetrics().elidedText(ChosenText, Qt::ElideRight, above.width()));
     }
 }
 
 void TOddsChart::mouseMoveEvent(QMouseEvent *event)
 {
-    if (Last < First)
-        return;
     const Slots place = Place();
+    if (Last < First || place.Width <= 0)
+        return;
     const int number = First + static_cast<int>(std::floor((event->position().x() - place.Left) / place.Width));
     Choose(std::clamp(number, First, Last));
 }

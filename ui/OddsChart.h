@@ -26,6 +26,8 @@ public:
 
     /// The number whose figures are shown; -1 where there are no bars.
     int Chosen() const { return ChosenNumber; }
+    /// Its figures, as its line of the table without the indent.
+    const QString &ChosenFigures() const { return ChosenText; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -43,6 +45,7 @@ private:
     std::vector<Chance> Exactly;
     std::vector<Chance> AtLeast;
     QString Message;
+    QString ChosenText;
 
     // Where the bars stand: the first one's left edge, and the width each takes.
     struct Slots
