@@ -435,11 +435,7 @@ void TestBattlePage::Odds()
                                     "Second strike, enemy creatures killed by both strikes:"};
     auto *section = Control<QComboBox>(window, "OddsSection");
     for (int chosen = 2; chosen >= 0; --chosen) {
-        section->setFocus();
-        QTest::keyClick(section, chosen == 0 ? Qt::Key_Home : Qt::Key_End);
-        for (int up = 2; up > chosen; --up)
-            QTest::keyClick(section, Qt::Key_Up);
-        QCOMPARE(section->currentIndex(), chosen);
+        QVERIFY(Choose(section, section->itemText(chosen)));
         const QString expected = Block(odds, sections[chosen]);
         if (expected.isEmpty())
             QCOMPARE(Control<TOddsChart>(window, "KillsChart")->Chosen(), -1);
