@@ -102,6 +102,9 @@ struct BattleRequest
     SkillLevel DefAirShield{};
     SkillLevel DefProtection{}; // Protection from the attacking spell's element
     bool DefPetrified = false;
+
+    // Two requests are the same question where every field is: the window answers a question once.
+    bool operator==(const BattleRequest &) const = default;
 };
 
 /// Where one side's fields are in the request, so that either side is read or filled by the same code.

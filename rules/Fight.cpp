@@ -441,13 +441,13 @@ double Deviation(const std::vector<Chance> &left, double average)
     return std::sqrt(sum);
 }
 
+} // namespace
+
 std::string TenthsText(double value)
 {
     const auto tenths = static_cast<std::int64_t>(std::llround(value * 10));
     return Phrase("%1.%2", {std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
-
-} // namespace
 
 FightOdds FightToTheEnd(const BattleRequest &request, const std::function<bool(double)> &progress)
 {

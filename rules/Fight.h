@@ -36,3 +36,6 @@ FightOdds FightToTheEnd(const BattleRequest &request, const std::function<bool(d
 
 /// The fight as lines.
 CalcOutcome CalculateFight(const BattleRequest &request, Working *working = nullptr);
+
+/// An average of the fight's lines, with one decimal: "12.3".
+std::string TenthsText(double value);

@@ -2,8 +2,8 @@
 # Photographs the window as the program draws it on a plain X server, into screenshots/: the three pages as they
 # start (spell-effect, skill-effect, damage) and after a calculation typed in with the keys (spell-result, which is
 # also README.png; skill-result, a line longer than its box; damage-result, two creatures chosen by name, also
-# README-creatures.png), and the Battle page after its question (battle-result, also README-battle.png). Then the
-# same in Russian (-ru; spell-result-ru is also README-ru.png), at 150 % and 200 % (QT_SCALE_FACTOR; files ending
+# README-creatures.png), the Battle page after its question (battle-result, also README-battle.png) and the odds of
+# another (battle-odds, also README-odds.png). Then the same in Russian (-ru; spell-result-ru is also README-ru.png), at 150 % and 200 % (QT_SCALE_FACTOR; files ending
 # -150 and -200) and in the dark palette of GNOME's Adwaita theme (-dark).
 #   scripts/screenshots.sh [path/to/korvath-calculator]     (default: the release build, built first)
 set -euo pipefail
@@ -84,12 +84,25 @@ photograph() {
         xdotool mousemove --window "$window" "$x" "$y" click 1
         shoot battle-result
     '
+    # The odds in a run of their own, from the tab strip: 50 Swordsmen strike 51 Swordsmen, then the odds'"'"' tab,
+    # two to the right of the stacks'"'"' tabs, which stand two fields before each stack'"'"'s quantity.
+    SUFFIX=$suffix env "$@" xvfb-run -a -s "-screen 0 ${screen}x24" bash -c "$launch"'
+        sleep 1
+        xdotool key Right Right Right Tab Tab
+        xdotool type Swordsman
+        xdotool key Return Tab ctrl+a 5 0 shift+Tab shift+Tab Right Tab
+        xdotool type Swordsman
+        xdotool key Return Tab ctrl+a 5 1 shift+Tab shift+Tab Right
+        # The fight is worked out meanwhile; shoot waits a second.
+        shoot battle-odds
+    '
 }
 
 photograph "" 1024x768
 cp screenshots/spell-result.png screenshots/README.png
 cp screenshots/damage-result.png screenshots/README-creatures.png
 cp screenshots/battle-result.png screenshots/README-battle.png
+cp screenshots/battle-odds.png screenshots/README-odds.png
 # The same in Russian, as the environment of a Russian desktop asks for it; the names typed are English, which
 # every language finds too.
 photograph -ru 1024x768 LANGUAGE=ru LC_ALL= LANG=ru_RU.UTF-8

@@ -1,12 +1,18 @@
 // The Battle page driven as a player drives it: built when its tab is first opened, each stack on its own tab, the
-// answers those of the battle rule for what the controls hold, and every control whole, named and in reading order.
+// answers those of the battle rule for what the controls hold, and every control whole, named and in reading order;
+// its odds built when their tab is first opened, each figure the rules' and each chart's table for a screen reader
+// the terminal's lines, and a fight that can be stopped.
 #include "tests/Describe.h"
 #include "tests/WindowDriver.h"
 #include "ui/BattlePage.h"
 #include "ui/CreatureList.h"
+#include "ui/OddsChart.h"
+#include "ui/OddsView.h"
 #include "ui/WorkingButton.h"
 
 #include "rules/Battle.h"
+#include "rules/Fight.h"
+#include "rules/Odds.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -86,6 +92,40 @@ QString Result(const TMainWindow &window)
     return Control<QPlainTextEdit>(window, "BattleResults")->toPlainText();
 }
 
+// The odds' tab, beside the stacks', clicked.
+void OpenOdds(TMainWindow &window)
+{
+    QTabBar *tabs = Control<QTabWidget>(window, "BattleSides")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+}
+
+// A line as the label shows it, which keeps a number with its percent sign by a no-break space.
+QString Shown(const TMainWindow &window, const QString &label)
+{
+    return Control<QLabel>(window, label)->text().replace(QChar::Nbsp, u' ');
+}
+
+// What a screen reader finds in the chart: its role, and the table of its figures.
+QString Table(const TMainWindow &window, const QString &chart)
+{
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(Control<TOddsChart>(window, chart));
+    return reader->role() == QAccessible::Chart ? reader->text(QAccessible::Description) : QString("not a chart");
+}
+
+// The lines of the rules' answer from the first that starts with heading, through the indented lines after it:
+// nothing where it has no such line.
+QString Block(const CalcOutcome &outcome, const std::string &heading)
+{
+    QStringList block;
+    for (const std::string &line : outcome.Lines) {
+        if (block.isEmpty() ? line.starts_with(heading) : line.starts_with("  "))
+            block << QString::fromStdString(line);
+        else if (!block.isEmpty())
+            break;
+    }
+    return block.join(u'\n');
+}
+
 } // namespace
 
 class TestBattlePage : public QObject
@@ -102,6 +142,10 @@ private slots:
     void TextsFitTheirControls();
     void EveryFocusableControlIsNamed();
     void FocusInReadingOrder();
+    void Odds_data();
+    void Odds();
+    void OddsFollowTheStrike();
+    void FightCanBeStopped();
 };
 
 void TestBattlePage::initTestCase()
@@ -119,6 +163,10 @@ void TestBattlePage::BuiltWhenFirstOpened()
     OpenPage(window, 0);
     OpenPage(window, BattlePage);
     QCOMPARE(window.findChildren<TBattlePage *>().size(), 1);
+    // The odds likewise, within the page.
+    QCOMPARE(window.findChild<TOddsView *>(), nullptr);
+    OpenOdds(window);
+    QVERIFY(window.findChild<TOddsView *>() != nullptr);
 }
 
 void TestBattlePage::Answers_data()
@@ -321,6 +369,146 @@ void TestBattlePage::FocusInReadingOrder()
                                "AttStoneSkin", "AttPrayer",    "AttFrenzy",    "AttDisruptingRay",   "AttShield",
                                "AttAirShield", "Strike",       "Hexes",        "BattleCalculateBtn", "BattleResults"};
     QVERIFY2(visited == expected, qPrintable(visited.join(", ")));
+    // The odds are read after the stacks, before the strike; the button that stops a fight waits for one.
+    OpenOdds(window);
+    Control<QWidget>(window, "OddsSection")->setFocus();
+    QTRY_VERIFY(!Control<QPushButton>(window, "FightStop")->isEnabled());
+    visited = QStringList{Named(QApplication::focusWidget())};
+    while (visited.size() < 10 && visited.back() != "Strike") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << Named(QApplication::focusWidget());
+    }
+    QCOMPARE(visited.join(", "), "OddsSection, KillsChart, FightSide, LeftChart, Strike");
+}
+
+void TestBattlePage::Odds_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<BattleRequest>("request");
+
+    BattleRequest dragons;
+    dragons.AttCreature = "Black Dragon";
+    dragons.AttQty = 20;
+    dragons.DefCreature = "Archangel";
+    dragons.DefQty = 8;
+    QTest::newRow("20 Black Dragons strike 8 Archangels, who strike back")
+        << QStringList{"AttCreature=Black Dragon", "AttQty=20", "DefCreature=Archangel", "DefQty=8"} << dragons;
+
+    BattleRequest crusaders;
+    crusaders.AttCreature = "Crusader";
+    crusaders.AttQty = 12;
+    crusaders.AttBless = "Basic";
+    crusaders.DefCreature = "Swordsman";
+    crusaders.DefQty = 20;
+    crusaders.DefLucky = true;
+    QTest::newRow("blessed Crusaders strike twice around a lucky retaliation")
+        << QStringList{"AttCreature=Crusader",  "AttQty=12", "AttBless=Basic",
+                       "DefCreature=Swordsman", "DefQty=20", "DefLucky=checked"}
+        << crusaders;
+
+    BattleRequest volley;
+    volley.Strike = "Ranged";
+    volley.AttCreature = "Marksman";
+    volley.AttQty = 25;
+    volley.DefCreature = "Griffin";
+    volley.DefQty = 14;
+    QTest::newRow("Marksmen shoot twice, unanswered")
+        << QStringList{"AttCreature=Marksman", "AttQty=25", "DefCreature=Griffin", "DefQty=14", "Strike=Ranged"}
+        << volley;
+}
+
+// Each section's chart holds the rules' figures, the terminal's lines word for word in its table; a section the
+// strike has not shows no bars. The stack it takes is the terminal's, and so is the fight, for either side.
+void TestBattlePage::Odds()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(BattleRequest, request);
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, BattlePage);
+    QVERIFY(Set(window, steps));
+    OpenOdds(window);
+
+    const CalcOutcome odds = CalculateOdds(request);
+    QVERIFY2(!odds.IsPrompt(), odds.Prompt.c_str());
+    const std::string sections[] = {"Strike, enemy creatures killed:", "Retaliation, your creatures killed:",
+                                    "Second strike, enemy creatures killed by both strikes:"};
+    auto *section = Control<QComboBox>(window, "OddsSection");
+    for (int chosen = 2; chosen >= 0; --chosen) {
+        QVERIFY(Choose(section, section->itemText(chosen)));
+        const QString expected = Block(odds, sections[chosen]);
+        if (expected.isEmpty())
+            QCOMPARE(Control<TOddsChart>(window, "KillsChart")->Chosen(), -1);
+        else
+            QCOMPARE(Table(window, "KillsChart"), expected);
+    }
+    // The keys reach each bar, whose figures a screen reader reads as the chart's value.
+    const QStringList strike = Block(odds, sections[0]).split(u'\n');
+    QVERIFY(strike.size() > 1);
+    auto *chart = Control<TOddsChart>(window, "KillsChart");
+    chart->setFocus();
+    for (const auto &[key, line] : {std::pair{Qt::Key_End, strike.back()}, std::pair{Qt::Key_Home, strike[1]}}) {
+        QTest::keyClick(chart, key);
+        QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Value), line.trimmed());
+    }
+    QCOMPARE(Shown(window, "Destroyed"), Block(odds, "The strike destroys"));
+
+    BattleRequest needed = request;
+    needed.AttQty = 1;
+    const CalcOutcome stack = CalculateNeeded(needed);
+    QCOMPARE(Shown(window, "StackCertain") + u'\n' + Shown(window, "StackEven"),
+             QString::fromStdString(Describe(stack)).trimmed());
+
+    auto *stop = Control<QPushButton>(window, "FightStop");
+    QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 20000);
+    const CalcOutcome fight = CalculateFight(request);
+    QCOMPARE(Shown(window, "YoursWins"), QString::fromStdString(fight.Lines[0]));
+    QCOMPARE(Shown(window, "EnemyWins"), QString::fromStdString(fight.Lines[1]));
+    QCOMPARE(Shown(window, "Undecided"), QString::fromStdString(fight.Lines[2]));
+    QCOMPARE(Table(window, "LeftChart"), Block(fight, "Your creatures left"));
+    QVERIFY(Choose(Control<QComboBox>(window, "FightSide"), "Enemy stack"));
+    QCOMPARE(Table(window, "LeftChart"), Block(fight, "Enemy creatures left"));
+    // Sampled odds say how close they are, as the terminal's last line does.
+    QCOMPARE(Control<QLabel>(window, "YoursWins")->toolTip(), Block(fight, "Sampled from"));
+}
+
+// The strike's controls stand below the odds: changing one answers the new strike at once.
+void TestBattlePage::OddsFollowTheStrike()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, BattlePage);
+    QVERIFY(Set(window, {"AttCreature=Marksman", "AttQty=25", "DefCreature=Griffin", "DefQty=14"}));
+    OpenOdds(window);
+    BattleRequest request;
+    request.AttCreature = "Marksman";
+    request.AttQty = 25;
+    request.DefCreature = "Griffin";
+    request.DefQty = 14;
+    const QString melee = Block(CalculateOdds(request), "Strike,");
+    QCOMPARE(Table(window, "KillsChart"), melee);
+    QVERIFY(Set(window, {"Strike=Ranged"}));
+    request.Strike = "Ranged";
+    const QString shot = Block(CalculateOdds(request), "Strike,");
+    QVERIFY(shot != melee);
+    QCOMPARE(Table(window, "KillsChart"), shot);
+}
+
+// A fight stopped as soon as it starts ends with the rules' word for it, and the button waits for the next.
+void TestBattlePage::FightCanBeStopped()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, BattlePage);
+    QVERIFY(Set(window, {"AttCreature=Pikeman", "AttQty=100", "DefCreature=Pikeman", "DefQty=100"}));
+    OpenOdds(window);
+    auto *stop = Control<QPushButton>(window, "FightStop");
+    QVERIFY(stop->isEnabled());
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QTRY_VERIFY(!stop->isEnabled());
+    QCOMPARE(Table(window, "LeftChart"), "The fight was stopped.");
+    for (const char *line : {"YoursWins", "EnemyWins", "Undecided"})
+        QCOMPARE(Shown(window, line), QString());
 }
 
 QTEST_MAIN(TestBattlePage)

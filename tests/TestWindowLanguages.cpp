@@ -407,8 +407,9 @@ void TestWindowLanguages::WorkingInTheLanguage()
     QVERIFY(battle.Fits);
 }
 
-// Every page as a player sees it, each of the Battle page's stacks in its turn: every text whole, every label on one
-// line or broken only at a space, no control over another nor squeezed.
+// Every page as a player sees it, each of the Battle page's stacks and its odds in their turn: every text whole,
+// every label on one line or broken only at a space, no control over another nor squeezed. The odds answer a
+// question whose lines are among their longest: no stack destroys the enemy's for certain, and a fight that is lost.
 void TestWindowLanguages::TextsFitTheirRoom()
 {
     TMainWindow window;
@@ -420,10 +421,21 @@ void TestWindowLanguages::TextsFitTheirRoom()
         const QWidget &shown = *Child<QWidget>(window, pages[page]);
         CheckNoOverlaps(shown);
         auto *sides = page == 3 ? Child<QTabWidget>(window, "BattleSides") : nullptr;
+        if (sides != nullptr) {
+            TypeCreature(Child<QComboBox>(shown, "AttCreature"), Utf8(CreatureName(*FindCreature("Pikeman"), Speaks)));
+            Type(Child<TSpinEdit>(shown, "AttQty"), "1000");
+            sides->setCurrentIndex(1);
+            TypeCreature(Child<QComboBox>(shown, "DefCreature"),
+                         Utf8(CreatureName(*FindCreature("Swordsman"), Speaks)));
+            Type(Child<TSpinEdit>(shown, "DefQty"), "300");
+        }
         for (int side = 0; side < (sides != nullptr ? sides->count() : 1); ++side) {
             if (sides != nullptr) {
                 sides->setCurrentIndex(side);
                 QApplication::processEvents();
+                // The fight's lines once it is done.
+                if (auto *stop = shown.findChild<QPushButton *>("FightStop"))
+                    QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 20000);
                 CheckNoOverlaps(*sides->currentWidget());
             }
             CheckTextsWhole(shown);

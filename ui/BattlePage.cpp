@@ -4,6 +4,7 @@
 #include "ui/DigitField.h"
 #include "ui/DropDownList.h"
 #include "ui/MessageBox.h"
+#include "ui/OddsView.h"
 #include "ui/SpinEdit.h"
 #include "ui/WorkingButton.h"
 
@@ -96,7 +97,7 @@ std::string Chosen(const QComboBox *list)
 TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
 {
     // Made in reading order, which is the order the focus takes: each stack, the strike, then the answer.
-    auto *sides = new QTabWidget(this);
+    auto *sides = Sides = new QTabWidget(this);
     sides->setObjectName("BattleSides");
     sides->setAccessibleName(Spoken("Stacks"));
     // Four pairs to a row, each label on one line, as the English is laid out; or else three; only where neither
@@ -114,6 +115,11 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
         if (parent == nullptr || sides->minimumSizeHint().width() <= parent->width() - 12)
             break;
     }
+    // The odds beside the stacks, where the page has the room for their charts; the view is built when first opened.
+    OddsTab = new QWidget;
+    OddsTab->setObjectName("OddsTab");
+    (new QVBoxLayout(OddsTab))->setContentsMargins(0, 0, 0, 0);
+    sides->addTab(OddsTab, Spoken("Odds"));
     QWidget *strike = StrikeControls();
 
     BattleCalculateBtn = new QPushButton(Spoken("Calculate"), this);
@@ -152,6 +158,15 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
 
     connect(Strike, &QComboBox::currentTextChanged, this, &TBattlePage::StrikeSelect);
     connect(BattleCalculateBtn, &QPushButton::clicked, this, &TBattlePage::BattleCalculateBtnClick);
+    // The odds shown follow the strike's controls, which stand beside them; the stacks' are read when the odds are
+    // opened again. A number counts once it is entered, as leaving its field would bring it into its range.
+    connect(sides, &QTabWidget::currentChanged, this, [this] { ShowOdds(false); });
+    for (QComboBox *list : {Strike, Spell})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { ShowOdds(false); });
+    for (QCheckBox *box : {Far, Wall, OrbOfVulnerability})
+        connect(box, &QCheckBox::toggled, this, [this] { ShowOdds(false); });
+    for (TSpinEdit *field : {Hexes, SpellDamage})
+        connect(field, &QAbstractSpinBox::editingFinished, this, [this] { ShowOdds(false); });
     StrikeSelect();
 }
 
@@ -298,7 +313,8 @@ void TBattlePage::ReadStack(const Stack &stack, const BattleSideFields &fields, 
         request.*fields.Spells[i] = Chosen(stack.Spells[i]);
 }
 
-void TBattlePage::BattleCalculateBtnClick()
+// The request the controls hold, each number field brought into its range as leaving it would.
+BattleRequest TBattlePage::ReadRequest() const
 {
     for (TSpinEdit *field : {SpellDamage, Hexes})
         field->ApplyBounds();
@@ -314,6 +330,34 @@ void TBattlePage::BattleCalculateBtnClick()
     request.OrbOfVulnerability = OrbOfVulnerability->isChecked();
     request.DefProtection = Chosen(DefProtection);
     request.DefPetrified = DefPetrified->isChecked();
+    return request;
+}
+
+// The odds of what the controls hold, where their tab is open: built the first time, and asked again where the
+// player asks.
+void TBattlePage::ShowOdds(bool again)
+{
+    if (Sides->currentWidget() != OddsTab)
+        return;
+    if (Odds == nullptr) {
+        Odds = new TOddsView(OddsTab);
+        OddsTab->layout()->addWidget(Odds);
+        // A layout shows a child added to a shown page only once the events are next taken; the tab is open now.
+        Odds->show();
+        // Read after the stacks, before the strike; made last, the view's controls would come after the answer.
+        QWidget *before = DefPetrified;
+        for (QWidget *control : Odds->ReadingOrder()) {
+            QWidget::setTabOrder(before, control);
+            before = control;
+        }
+    }
+    Odds->Answer(ReadRequest(), again);
+}
+
+void TBattlePage::BattleCalculateBtnClick()
+{
+    const BattleRequest request = ReadRequest();
+    ShowOdds(true);
     Working working;
     const CalcOutcome outcome = CalculateBattle(request, &working);
     // An answer shown stays only while it is the answer to the inputs: a prompt, such as for a shot by a creature

@@ -1,6 +1,6 @@
 // The Battle page: two stacks, each with its creature, its hero and the spells on it, the strike between them, and
-// the answer of the battle rule. Built the first time its tab is opened, so that the window's start pays nothing
-// for it.
+// the answer of the battle rule, with the odds on a tab beside the stacks'. Built the first time its tab is opened,
+// so that the window's start pays nothing for it; the odds likewise.
 #pragma once
 
 #include <QWidget>
@@ -13,7 +13,9 @@ class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class TCreatureList;
+class TOddsView;
 class TSpinEdit;
 class TWorkingButton;
 
@@ -45,10 +47,15 @@ private:
     QWidget *StrikeControls();
     void StrikeSelect();
     void BattleCalculateBtnClick();
+    BattleRequest ReadRequest() const;
     void ReadStack(const Stack &stack, const BattleSideFields &fields, BattleRequest &request) const;
+    void ShowOdds(bool again);
 
     Stack Att{};
     Stack Def{};
+    QTabWidget *Sides = nullptr;
+    QWidget *OddsTab = nullptr;
+    TOddsView *Odds = nullptr;
     QComboBox *Strike = nullptr;
     QComboBox *Spell = nullptr;
     TSpinEdit *SpellDamage = nullptr;
