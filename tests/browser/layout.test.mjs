@@ -94,7 +94,7 @@ test.describe('phone in each language', () => {
         await expect(page.locator('html')).toHaveAttribute('lang', code);
         const panel = page.getByRole('tabpanel');
         await panel.getByRole('status').filter({ hasText: /./ }).waitFor();
-        await panel.locator('summary').click();
+        await panel.locator('.working summary').click();
         await panel.locator('pre').filter({ hasText: /./ }).waitFor();
         await page.screenshot({ path: testInfo.outputPath(`${address.slice(4, address.indexOf('&'))}.png`),
           fullPage: true });
