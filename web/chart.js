@@ -54,8 +54,9 @@ function draw(svg, width, rows, withAtLeast) {
   const apart = rows.slice(1).reduce((least, row, at) => Math.min(least, row.count - rows[at].count), Infinity);
   const room = band * (Number.isFinite(apart) ? apart : 1);
   const barWidth = Math.max(Math.min(room >= 4 ? room * 0.8 : room, 48), 1);
-  const bars = rows.map((row) => `M${x(row.count) + (band - barWidth) / 2} ${bottom}V${y(row.chance, tallest.chance)}`
-    + `h${barWidth}V${bottom}z`).join('');
+  // Every chance drawn is more than none, and shows as at least a pixel.
+  const bars = rows.map((row) => `M${x(row.count) + (band - barWidth) / 2} ${bottom}`
+    + `V${Math.min(y(row.chance, tallest.chance), bottom - 1)}h${barWidth}V${bottom}z`).join('');
   element('path', { class: 'bars', d: bars }, svg);
   // The bars' scale at the left, the tallest bar's chance; the curve's at the right, certainty.
   element('text', { class: 'bars-scale', x: side, y: top - 6 }, svg, tallest.shown);
