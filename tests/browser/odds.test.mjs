@@ -206,6 +206,15 @@ test('a fight is played out in a worker: its progress shows while the page keeps
   expect(frames).toBeGreaterThan(0);
   expect(done).toBeGreaterThan(0);
   expect(page.workers().map((worker) => new URL(worker.url()).pathname)).toEqual(['/odds-worker.js']);
+  await test.step('other inputs calculated while a fight goes on stop it, and the view shows theirs', async () => {
+    const other = caseNamed('Black Dragons strike Archangels');
+    const long = caseNamed('a long fight, sampled');
+    await open(page, address({ controls: { ...long.controls, DefQty: '9998' } }));
+    await expect(page.locator('.odds-view progress')).toBeAttached();
+    await open(page, address(other));
+    const view = await answeredView(page);
+    expect(await view.locator('section').evaluateAll(shownLines)).toEqual([other.odds, other.needed, other.fight]);
+  });
 });
 
 const screens = [
