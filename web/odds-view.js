@@ -24,12 +24,14 @@ const sections = [
 ];
 
 let worker;
-let fighting = false;
+// The number of the inputs asked last, as text, and whether the worker is still answering them, the fight last.
 let asked = 0;
 let askedFor;
+let answering = false;
 // The module's text of each part answered for the inputs asked last, in English.
 const answers = new Map();
-let shown;
+// The element the view is drawn in.
+let shownIn;
 
 function startWorker() {
   worker = new Worker(new URL('odds-worker.js', import.meta.url), { type: 'module' });
@@ -39,14 +41,14 @@ function startWorker() {
       return;
     }
     if (data.progress !== undefined) {
-      const progress = shown?.querySelector('progress');
+      const progress = shownIn?.querySelector('progress');
       if (progress) {
         progress.value = data.progress;
       }
       return;
     }
     answers.set(data.part, data.text);
-    fighting = data.part !== 'Fight';
+    answering = data.part !== 'Fight';
     drawPart(sections.find(({ part }) => part === data.part));
   });
 }
@@ -72,6 +74,7 @@ function caption(title) {
   return Text(title).replace(/\s*[:：]$/, '');
 }
 
+// A section drawn anew: its heading, then what the worker answered; the fight, while it goes on, its progress.
 function drawPart(section) {
   const element = section.element;
   const heading = element.querySelector('h2');
@@ -118,8 +121,8 @@ function drawPart(section) {
  * them where these are other inputs than those shown, and draws what has come in the language spoken.
  */
 export function showOdds(view, pairs) {
-  if (shown !== view) {
-    shown = view;
+  if (shownIn !== view) {
+    shownIn = view;
     view.replaceChildren(...sections.map((section) => {
       section.element = document.createElement('section');
       section.element.append(document.createElement('h2'));
@@ -131,11 +134,11 @@ export function showOdds(view, pairs) {
     askedFor = inputs;
     answers.clear();
     // A fight still going on is of other inputs: its worker goes, and a new one answers these.
-    if (worker === undefined || fighting) {
+    if (worker === undefined || answering) {
       worker?.terminate();
       startWorker();
     }
-    fighting = true;
+    answering = true;
     worker.postMessage({ id: ++asked, pairs });
   }
   for (const section of sections) {
@@ -147,9 +150,9 @@ export function showOdds(view, pairs) {
 export function clearOdds() {
   askedFor = undefined;
   answers.clear();
-  if (fighting) {
+  if (answering) {
     worker.terminate();
     worker = undefined;
-    fighting = false;
+    answering = false;
   }
 }
