@@ -11,7 +11,11 @@
                                         or against its language's typography (French: a no-break space before
                                         : ; ? ! and inside « »; Chinese: its own marks, and 、 to list)
     scripts/catalog.py page IN OUT      writes the catalog IN's texts that the web page can show to OUT, without
-                                        those only the terminal has, which the page never fetches
+                                        those only the window or the terminal has, which the page never fetches,
+                                        and without those only its odds view shows
+    scripts/catalog.py odds IN OUT      writes the catalog IN's texts that only the page's odds view shows to OUT,
+                                        without a header: the page reads them after the language's catalog once
+                                        the view is first opened
 
 The texts are the window's form (its strings, but for those marked notr), and the string literals that the sources
 give Spoken() (the window's and the terminal's texts), and Phrase(), ProgramText(), Ask(), DamageLine() and
@@ -30,8 +34,12 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE_FOLDERS = ('rules', 'language', 'ui', 'cli', 'app', 'web')
-# The terminal's own folders: the page shows the rest.
-TERMINAL_FOLDERS = ('cli', 'app')
+# The folders whose texts the page can show: the window's and the terminal's own are never on it.
+PAGE_FOLDERS = ('rules', 'language', 'web')
+# The sources of the page's odds view, whose texts no other source of the page has the page fetches only when the
+# view is first opened, so that a first visit carries none of them.
+ODDS_SOURCES = ('rules/Odds.cpp', 'rules/Fight.cpp', 'rules/Chance.cpp', 'web/OddsExports.cpp', 'web/odds-view.js',
+                'web/chart.js')
 CALLS = re.compile(r'\b(?:Spoken|Phrase|ProgramText|ProgramPlural|Ask|DamageLine|SectionLine)\(')
 PLURAL_CALL = 'ProgramPlural('
 PLURAL_FORMS = re.compile(r'nplurals\s*=\s*(\d+)')
@@ -149,19 +157,34 @@ def script_texts(path):
     return [unescape_cpp(match.group(1)) for match in SCRIPT_CALL.finditer(path.read_text(encoding='utf-8'))]
 
 
-def program_texts(root=ROOT, folders=SOURCE_FOLDERS):
+def file_texts(path):
+    """The texts of one file of the sources, of whichever kind it is; none for a file of no kind that has texts."""
+    if path.suffix in ('.cpp', '.h'):
+        return source_texts(path)
+    if path.suffix == '.ui':
+        return form_texts(path)
+    if path.name.endswith('.html.in'):
+        return markup_texts(path)
+    if path.suffix == '.js':
+        return script_texts(path)
+    return []
+
+
+def program_texts(root=ROOT, folders=SOURCE_FOLDERS, leaving_out=()):
+    """The texts of the sources in folders, but for the files leaving_out names, as paths under root."""
     texts = []
     for folder in folders:
         for path in sorted((root / folder).rglob('*')):
-            if path.suffix in ('.cpp', '.h'):
-                texts += source_texts(path)
-            elif path.suffix == '.ui':
-                texts += form_texts(path)
-            elif path.name.endswith('.html.in'):
-                texts += markup_texts(path)
-            elif path.suffix == '.js':
-                texts += script_texts(path)
+            if path.relative_to(root).as_posix() not in leaving_out:
+                texts += file_texts(path)
     return list(dict.fromkeys(texts))
+
+
+def page_texts(root=ROOT):
+    """The texts the page shows: (those of its first visit, those only its odds view shows)."""
+    first = set(program_texts(root, PAGE_FOLDERS, ODDS_SOURCES))
+    odds = {text for source in ODDS_SOURCES if (root / source).exists() for text in file_texts(root / source)}
+    return first, odds - first
 
 
 def quote_po(text):
@@ -350,9 +373,15 @@ def update(root=ROOT):
 
 
 def write_page_catalog(source, target, root=ROOT):
-    shown = set(program_texts(root, [folder for folder in SOURCE_FOLDERS if folder not in TERMINAL_FOLDERS]))
+    shown = page_texts(root)[0]
     header, entries = read_catalog(source)
     write_catalog(target, header, [entry for entry in entries if entry.text() in shown])
+
+
+def write_odds_catalog(source, target, root=ROOT):
+    shown = page_texts(root)[1]
+    entries = read_catalog(source)[1]
+    write_catalog(target, None, [entry for entry in entries if entry.text() in shown])
 
 
 def main(arguments):
@@ -366,6 +395,8 @@ def main(arguments):
         update(root)
     elif command == 'page' and len(arguments) == 4:
         write_page_catalog(pathlib.Path(arguments[2]), pathlib.Path(arguments[3]))
+    elif command == 'odds' and len(arguments) == 4:
+        write_odds_catalog(pathlib.Path(arguments[2]), pathlib.Path(arguments[3]))
     elif command == 'check':
         found = faults(root)
         for fault in found:

@@ -5,7 +5,9 @@
 #include "rules/CalcOutcome.h"
 #include "rules/Creatures.h"
 #include "rules/Damage.h"
+#include "rules/Fight.h"
 #include "rules/GameNames.h"
+#include "rules/Odds.h"
 #include "rules/SkillEffect.h"
 #include "rules/SpellEffect.h"
 #include "tests/DamageCases.h"
@@ -362,6 +364,44 @@ std::string Battle(const BattlePageCase &row)
                    {"working", WorkingOf(chosen)}});
 }
 
+// The odds view's cases: an exact strike with its retaliation, a second strike, a Death Blow, a shot, a spell, a
+// petrified target, a stack no stack of yours destroys, fights followed course by course and fights sampled. Each
+// question's lines are the command line's, a prompt as a line: the view shows the same figures, and a prompt in its
+// question's place.
+const BattlePageCase OddsCases[] = {
+    {"Black Dragons strike Archangels",
+     {.AttCreature = "Black Dragon", .AttQty = 20, .DefCreature = "Archangel", .DefQty = 8}},
+    {"Crusaders strike twice, and the fight is followed course by course",
+     {.AttCreature = "Crusader", .AttQty = 10, .DefCreature = "Pikeman", .DefQty = 40}},
+    {"a Death Blow one strike in five",
+     {.AttCreature = "Dread Knight", .AttQty = 5, .AttBless = "Basic", .DefCreature = "Swordsman", .DefQty = 20}},
+    {"two shots, not answered",
+     {.Strike = "Ranged", .AttCreature = "Grand Elf", .AttQty = 50, .DefCreature = "Behemoth", .DefQty = 5}},
+    {"a spell that magic resistance may leave unharmed",
+     {.Strike = "Spell", .Spell = "Fireball", .SpellDamage = 300, .DefCreature = "Dwarf", .DefQty = 40}},
+    {"a petrified target",
+     {.AttCreature = "Cavalier", .AttQty = 3, .DefCreature = "Pikeman", .DefQty = 40, .DefPetrified = true}},
+    {"no stack of Peasants destroys Azure Dragons",
+     {.AttCreature = "Peasant", .AttQty = 9999, .DefCreature = "Azure Dragon", .DefQty = 9999}},
+    {"a long fight, sampled", {.AttCreature = "Zombie", .AttQty = 9999, .DefCreature = "Zombie", .DefQty = 9999}},
+};
+
+std::string Lines(const CalcOutcome &outcome)
+{
+    const std::vector<std::string> lines = outcome.IsPrompt() ? std::vector{outcome.Prompt} : outcome.Lines;
+    return Array(lines, Text);
+}
+
+std::string Odds(const BattlePageCase &row)
+{
+    const BattleRequest chosen = Chosen(row.Request);
+    return Object({{"name", Text(row.Name)},
+                   {"controls", Controls(row.Request)},
+                   {"odds", Lines(CalculateOdds(chosen))},
+                   {"needed", Lines(CalculateNeeded(chosen))},
+                   {"fight", Lines(CalculateFight(chosen))}});
+}
+
 std::string Leaving(const FieldLeavingCase &row)
 {
     return Object({{"name", Text(row.Name)},
@@ -424,6 +464,7 @@ int main()
                      {"damage", Array(DamageCases, Calculation<DamageCase>)},
                      {"singleDamage", Array(SingleCases, SingleValue)},
                      {"battle", Array(BattlePageCases, Battle)},
+                     {"odds", Array(OddsCases, Odds)},
                      {"fieldLeaving", Array(FieldLeavingCases, Leaving)},
                      {"fieldSteps", Array(FieldStepCases, Step)},
                      {"fieldEdits", Array(FieldEditCases, Edit)},

@@ -217,15 +217,33 @@ class CatalogCases(unittest.TestCase):
             self.assertIn('msgid "Killing %1 creature."\nmsgid_plural "Killing %1 creatures."\nmsgstr[0] ""\n'
                           'msgstr[1] ""\nmsgstr[2] ""\n', written)
 
-    def test_page_catalog_leaves_out_the_terminals_texts(self):
+    def test_page_catalogs(self):
+        """The page's catalog leaves out the window's and the terminal's own texts, but a text the page's markup
+        shares with the window; and the texts only the odds view shows, which its own catalog holds, with no header,
+        but a text the odds share with another of the page's sources."""
+        sources = {
+            **SOURCES,
+            'web/index.html.in': '<button data-text>Calculate</button>',
+            'rules/Odds.cpp': 'Phrase("%1 HP", {hp}); Phrase("Chance: %1", {chance});',
+            'web/odds-view.js': "Text('At least');",
+        }
+        odds = '\n    msgid "Chance: %1"\n    msgstr "Шанс: %1"\n\n    msgid "At least"\n    msgstr "Не меньше"\n'
         with tempfile.TemporaryDirectory() as root:
-            write_tree(root, {**SOURCES, 'translations/ru.po': SOUND})
-            target = pathlib.Path(root, 'page.po')
-            catalog.write_page_catalog(pathlib.Path(root, 'translations/ru.po'), target, pathlib.Path(root))
-            kept = [entry.msgid for entry in catalog.read_catalog(target)[1]]
-            self.assertEqual(kept, ['Please select the spell.', '%1 HP', 'Strike: %1 to %2 damage, killing %3.',
-                                    'Killing %1 creature.', 'Calculate', 'Tom & Jerry'])
-
+            write_tree(root, {**sources, 'translations/ru.po': SOUND + odds})
+            written = {}
+            for part, write in (('page', catalog.write_page_catalog), ('odds', catalog.write_odds_catalog)):
+                target = pathlib.Path(root, f'{part}.po')
+                write(pathlib.Path(root, 'translations/ru.po'), target, pathlib.Path(root))
+                written[part] = catalog.read_catalog(target)
+        page_header, page = written['page']
+        odds_header, odds = written['odds']
+        self.assertIn('Plural-Forms', page_header[1])
+        self.assertEqual([entry.msgid for entry in page],
+                         ['Please select the spell.', '%1 HP', 'Strike: %1 to %2 damage, killing %3.',
+                          'Killing %1 creature.', 'Calculate'])
+        self.assertIsNone(odds_header)
+        self.assertEqual([(entry.msgid, entry.msgstrs) for entry in odds],
+                         [('Chance: %1', ['Шанс: %1']), ('At least', ['Не меньше'])])
 
 if __name__ == '__main__':
     unittest.main()

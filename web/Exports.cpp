@@ -1,7 +1,5 @@
 // The page's C interface over the rules: a request in, the outcome's prompt or lines out, the lists' items, the
-// numeric field's text rules, and the page's texts in the language chosen. Text crosses in UTF-16 units,
-// JavaScript's own: the page writes a text into Input and reads what a call returns from Output, the call's result
-// being its length.
+// numeric field's text rules, and the page's texts in the language chosen. Text crosses as web/ModuleText.h says.
 #include "language/Catalog.h"
 #include "language/LanguageChoice.h"
 
@@ -12,8 +10,10 @@
 #include "rules/GameNames.h"
 #include "rules/SkillEffect.h"
 #include "rules/SpellEffect.h"
-#include "rules/Utf8.h"
 
+#include "web/BattleControls.h"
+#include "web/Controls.h"
+#include "web/ModuleText.h"
 #include "web/PageNames.h"
 
 #include <algorithm>
@@ -24,96 +24,8 @@
 
 namespace {
 
-std::u16string Input;
-std::u16string Output;
 // The language the page speaks, its catalog fetched by the page: English, the program's own texts, until then.
 Catalog Texts;
-
-// The rules' names are ASCII, where a byte and a UTF-16 unit are the same number. A unit beyond ASCII becomes DEL,
-// which no name holds, so such a text names nothing, as the rules take any text outside their lists.
-std::string Narrow(std::u16string_view text)
-{
-    std::string bytes(text.size(), '\0');
-    std::transform(text.begin(), text.end(), bytes.begin(),
-                   [](char16_t unit) { return unit < 0x7F ? static_cast<char>(unit) : '\x7F'; });
-    return bytes;
-}
-
-// A text the player typed, a creature's name in any language, as the rules compare names: in UTF-8.
-std::string Utf8(std::u16string_view text)
-{
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        char32_t character = text[at];
-        if (character >= 0xD800 && character < 0xDC00 && at + 1 < text.size())
-            character = 0x10000 + ((character - 0xD800) << 10) + (text[++at] - 0xDC00);
-        AppendUtf8(bytes, character);
-    }
-    return bytes;
-}
-
-// The rules' texts are UTF-8: the working writes "×", "÷", "−" and "→". Each character becomes its UTF-16 units.
-std::u16string Widen(std::string_view text)
-{
-    std::u16string units;
-    units.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        char32_t character = NextCodePoint(text, at);
-        if (character < 0x10000) {
-            units += static_cast<char16_t>(character);
-        } else {
-            character -= 0x10000;
-            units += static_cast<char16_t>(0xD800 + (character >> 10));
-            units += static_cast<char16_t>(0xDC00 + (character & 0x3FF));
-        }
-    }
-    return units;
-}
-
-int Answer(std::u16string text)
-{
-    Output = std::move(text);
-    return static_cast<int>(Output.size());
-}
-
-using Items = std::vector<std::string_view> (*)();
-
-std::vector<std::string_view> LevelNames()
-{
-    return {std::begin(SkillLevelNames), std::end(SkillLevelNames)};
-}
-
-// A page's controls, each named as in the window's form: a list and the items it offers, a check box, a numeric
-// field and the range its text is read in. A list starts with nothing chosen, as the window's do, or with its first
-// item where the window's does; a creature list offers no items of its own: CreatureOffer finds them.
-template <typename Request> struct ListControl
-{
-    std::string_view Name;
-    std::string Request::*Text;
-    Items Offered = nullptr;
-    bool StartsWithFirst = false;
-};
-
-template <typename Request> struct BoxControl
-{
-    std::string_view Name;
-    bool Request::*Checked;
-};
-
-template <typename Request> struct FieldControl
-{
-    std::string_view Name;
-    int Request::*Value;
-    FieldRange Range;
-};
-
-template <typename Request> struct Controls
-{
-    std::span<const ListControl<Request>> Lists;
-    std::span<const BoxControl<Request>> Boxes;
-    std::span<const FieldControl<Request>> Fields;
-};
 
 using Spell = SpellEffectRequest;
 constexpr ListControl<Spell> SpellLists[] = {
@@ -150,120 +62,19 @@ constexpr FieldControl<DamageRequest> DamageFields[] = {
 };
 constexpr Controls<DamageRequest> DamageControls{{}, {}, DamageFields};
 
-// The Battle page's two sides hold the same controls, the attacker's named Att..., the defender's Def...
-using Battle = BattleRequest;
-constexpr ListControl<Battle> BattleLists[] = {
-    {"Strike", &Battle::Strike, StrikeNames, true},
-    {"Spell", &Battle::Spell, DamageSpellNames},
-    {"AttCreature", &Battle::AttCreature},
-    {"AttOffense", &Battle::AttOffense, LevelNames},
-    {"AttArchery", &Battle::AttArchery, LevelNames},
-    {"AttArmorer", &Battle::AttArmorer, LevelNames},
-    {"AttSpecialty", &Battle::AttSpecialty, SpecialtyNames},
-    {"AttBless", &Battle::AttBless, StackSpellLevelNames},
-    {"AttCurse", &Battle::AttCurse, StackSpellLevelNames},
-    {"AttBloodlust", &Battle::AttBloodlust, StackSpellLevelNames},
-    {"AttPrecision", &Battle::AttPrecision, StackSpellLevelNames},
-    {"AttWeakness", &Battle::AttWeakness, StackSpellLevelNames},
-    {"AttStoneSkin", &Battle::AttStoneSkin, StackSpellLevelNames},
-    {"AttPrayer", &Battle::AttPrayer, StackSpellLevelNames},
-    {"AttFrenzy", &Battle::AttFrenzy, StackSpellLevelNames},
-    {"AttDisruptingRay", &Battle::AttDisruptingRay, StackSpellLevelNames},
-    {"AttShield", &Battle::AttShield, StackSpellLevelNames},
-    {"AttAirShield", &Battle::AttAirShield, StackSpellLevelNames},
-    {"DefCreature", &Battle::DefCreature},
-    {"DefOffense", &Battle::DefOffense, LevelNames},
-    {"DefArchery", &Battle::DefArchery, LevelNames},
-    {"DefArmorer", &Battle::DefArmorer, LevelNames},
-    {"DefSpecialty", &Battle::DefSpecialty, SpecialtyNames},
-    {"DefBless", &Battle::DefBless, StackSpellLevelNames},
-    {"DefCurse", &Battle::DefCurse, StackSpellLevelNames},
-    {"DefBloodlust", &Battle::DefBloodlust, StackSpellLevelNames},
-    {"DefPrecision", &Battle::DefPrecision, StackSpellLevelNames},
-    {"DefWeakness", &Battle::DefWeakness, StackSpellLevelNames},
-    {"DefStoneSkin", &Battle::DefStoneSkin, StackSpellLevelNames},
-    {"DefPrayer", &Battle::DefPrayer, StackSpellLevelNames},
-    {"DefFrenzy", &Battle::DefFrenzy, StackSpellLevelNames},
-    {"DefDisruptingRay", &Battle::DefDisruptingRay, StackSpellLevelNames},
-    {"DefShield", &Battle::DefShield, StackSpellLevelNames},
-    {"DefAirShield", &Battle::DefAirShield, StackSpellLevelNames},
-    {"DefProtection", &Battle::DefProtection, StackSpellLevelNames},
-};
-constexpr BoxControl<Battle> BattleBoxes[] = {
-    {"Far", &Battle::Far},
-    {"Wall", &Battle::Wall},
-    {"OrbOfVulnerability", &Battle::OrbOfVulnerability},
-    {"AttLucky", &Battle::AttLucky},
-    {"DefLucky", &Battle::DefLucky},
-    {"DefPetrified", &Battle::DefPetrified},
-};
-constexpr FieldControl<Battle> BattleFields[] = {
-    {"Hexes", &Battle::Hexes, Battle::HexesRange},
-    {"SpellDamage", &Battle::SpellDamage, Battle::SpellDamageRange},
-    {"AttQty", &Battle::AttQty, Battle::QtyRange},
-    {"AttAttack", &Battle::AttAttack, Battle::FigureRange},
-    {"AttDefense", &Battle::AttDefense, Battle::FigureRange},
-    {"AttMinDmg", &Battle::AttMinDmg, Battle::DamageFigureRange},
-    {"AttMaxDmg", &Battle::AttMaxDmg, Battle::DamageFigureRange},
-    {"AttHP", &Battle::AttHP, Battle::HPFigureRange},
-    {"AttHeroAttack", &Battle::AttHeroAttack, Battle::HeroSkillRange},
-    {"AttHeroDefense", &Battle::AttHeroDefense, Battle::HeroSkillRange},
-    {"AttHeroLevel", &Battle::AttHeroLevel, Battle::HeroLevelRange},
-    {"DefQty", &Battle::DefQty, Battle::QtyRange},
-    {"DefAttack", &Battle::DefAttack, Battle::FigureRange},
-    {"DefDefense", &Battle::DefDefense, Battle::FigureRange},
-    {"DefMinDmg", &Battle::DefMinDmg, Battle::DamageFigureRange},
-    {"DefMaxDmg", &Battle::DefMaxDmg, Battle::DamageFigureRange},
-    {"DefHP", &Battle::DefHP, Battle::HPFigureRange},
-    {"DefHeroAttack", &Battle::DefHeroAttack, Battle::HeroSkillRange},
-    {"DefHeroDefense", &Battle::DefHeroDefense, Battle::HeroSkillRange},
-    {"DefHeroLevel", &Battle::DefHeroLevel, Battle::HeroLevelRange},
-};
-constexpr Controls<Battle> BattleControls{BattleLists, BattleBoxes, BattleFields};
-
-template <typename Control> const Control *Find(std::span<const Control> controls, std::string_view name)
-{
-    const auto found =
-        std::find_if(controls.begin(), controls.end(), [name](const Control &control) { return control.Name == name; });
-    return found == controls.end() ? nullptr : &*found;
-}
-
-// The request is one line "Name=text" for each control that has a say: a list's chosen item, a check box that is
-// checked, a field's text. A control left out keeps its start value; a field reads its text as the window's field
-// reads it, the minimum when it is no number.
-template <typename Request> Request ReadRequest(const Controls<Request> &controls)
-{
-    Request request;
-    std::u16string_view rest = Input;
-    while (!rest.empty()) {
-        const std::u16string_view line = rest.substr(0, rest.find(u'\n'));
-        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
-        const std::size_t equals = std::min(line.find(u'='), line.size());
-        const std::string name = Narrow(line.substr(0, equals));
-        const std::u16string_view text = line.substr(std::min(equals + 1, line.size()));
-        if (const ListControl<Request> *list = Find(controls.Lists, name))
-            request.*list->Text = Narrow(text);
-        else if (const BoxControl<Request> *box = Find(controls.Boxes, name))
-            request.*box->Checked = true;
-        else if (const FieldControl<Request> *field = Find(controls.Fields, name))
-            request.*field->Value = ReadWholeNumber(text).value_or(field->Range.Minimum);
-    }
-    return request;
-}
-
 // A prompt as "prompt" and its text; a result as "lines" and their number, each line, then each step of its
 // working when it was asked for; all ended by line breaks between them, each in the language spoken. A calculation
 // is asked with explain 1 for its working, with 0 for its answer alone, which then costs nothing of the working.
 int Answer(const CalcOutcome &outcome, const Working &working)
 {
     if (outcome.IsPrompt())
-        return Answer(u"prompt\n" + Widen(Texts.Translate(outcome.Prompt)));
+        return ::Answer(u"prompt\n" + Widen(Texts.Translate(outcome.Prompt)));
     std::u16string text = u"lines " + Widen(std::to_string(outcome.Lines.size()));
     for (const std::string &line : outcome.Lines)
         text += u'\n' + Widen(Texts.Translate(line));
     for (const std::string &step : working.Steps)
         text += u'\n' + Widen(Texts.Translate(step));
-    return Answer(std::move(text));
+    return ::Answer(std::move(text));
 }
 
 // The list's start item (an empty line when it starts with none), then its items, each as "item\tshown": the rules'
@@ -283,24 +94,11 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
 
 } // namespace
 
-/// Room for a text of length units, which the page then writes.
-[[clang::export_name("Input")]] char16_t *InputFor(int length)
-{
-    Input.assign(static_cast<std::size_t>(std::max(length, 0)), u'\0');
-    return Input.data();
-}
-
-/// Where the last call left its text.
-[[clang::export_name("Output")]] const char16_t *OutputText()
-{
-    return Output.data();
-}
-
 /// A list of a page, Input being the page's calculation and the list's name on a line each: the item it starts with
 /// (an empty line for none), then its items, one a line, in the order the rules list them. Nothing for no such list.
 [[clang::export_name("ListItems")]] int ListItems()
 {
-    const std::string input = Narrow(Input);
+    const std::string input = Narrow(InputText());
     const std::string_view calculation = std::string_view(input).substr(0, input.find('\n'));
     const std::string_view name = std::string_view(input).substr(std::min(calculation.size() + 1, input.size()));
     return Answer(calculation == "SpellEffect"   ? ListText(SpellControls, name)
@@ -315,7 +113,7 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
 {
     const Language language = Texts.Speaks();
     std::u16string text;
-    for (const CreatureRow *creature : CreaturesMatching(Utf8(Input), language)) {
+    for (const CreatureRow *creature : CreaturesMatching(Utf8(InputText()), language)) {
         text += (text.empty() ? u"" : u"\n") + Widen(TownName(creature->Home, language)) + u'\t' +
                 Widen(CreatureName(*creature, language));
     }
@@ -327,7 +125,7 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
 /// Attack, MinDmg and MaxDmg for an attacker, Defense and HP for a defender. Nothing for a name that is none.
 [[clang::export_name("CreatureFields")]] int CreatureFields(int defender)
 {
-    const CreatureRow *creature = FindCreature(Utf8(Input), Texts.Speaks());
+    const CreatureRow *creature = FindCreature(Utf8(InputText()), Texts.Speaks());
     if (creature == nullptr)
         return Answer(u"");
     const std::pair<std::u16string_view, int> fields[] = {{u"Attack", creature->Attack},
@@ -356,7 +154,7 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
 [[clang::export_name("ChooseLanguage")]] int ChooseLanguage()
 {
     std::vector<std::string> codes;
-    for (std::u16string_view rest = Input; !rest.empty();) {
+    for (std::u16string_view rest = InputText(); !rest.empty();) {
         const std::size_t end = std::min(rest.find(u'\n'), rest.size());
         codes.push_back(Narrow(rest.substr(0, end)));
         rest.remove_prefix(std::min(end + 1, rest.size()));
@@ -370,7 +168,7 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
 {
     Texts = language <= 0 || static_cast<std::size_t>(language) >= LanguageCount
                 ? Catalog()
-                : Catalog::Read(static_cast<Language>(language), Utf8(Input));
+                : Catalog::Read(static_cast<Language>(language), Utf8(InputText()));
 }
 
 /// Reads the game's names of the language numbered language from the names file in Input: empty for English, whose
@@ -378,13 +176,13 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
 [[clang::export_name("UseNames")]] int UseNamesFile(int language)
 {
     const bool known = language > 0 && static_cast<std::size_t>(language) < LanguageCount;
-    return UseNames(known ? static_cast<Language>(language) : Language::English, Utf8(Input)) ? 1 : 0;
+    return UseNames(known ? static_cast<Language>(language) : Language::English, Utf8(InputText())) ? 1 : 0;
 }
 
 /// The page's text in Input (a text of the catalogs, or a name of the game) in the language spoken.
 [[clang::export_name("FindText")]] int FindText()
 {
-    return Answer(Widen(Texts.Translate(Utf8(Input))));
+    return Answer(Widen(Texts.Translate(Utf8(InputText()))));
 }
 
 [[clang::export_name("SpellEffect")]] int AnswerSpellEffect(int explain)
@@ -414,26 +212,26 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
 /// What a field holding the text in Input reads.
 [[clang::export_name("ReadField")]] int ReadField(int minimum)
 {
-    return ReadWholeNumber(Input).value_or(minimum);
+    return ReadWholeNumber(InputText()).value_or(minimum);
 }
 
 /// The text stepping writes into the field.
 [[clang::export_name("StepField")]] int StepField(int steps, int minimum, int maximum)
 {
-    return Answer(Widen(std::to_string(SteppedValue(Input, steps, minimum, maximum))));
+    return Answer(Widen(std::to_string(SteppedValue(InputText(), steps, minimum, maximum))));
 }
 
 /// The text leaving the field writes, or nothing (0) when its text stays.
 [[clang::export_name("LeaveField")]] int LeaveField(int minimum, int maximum)
 {
-    const std::optional<int> bounded = BoundedValue(Input, minimum, maximum);
+    const std::optional<int> bounded = BoundedValue(InputText(), minimum, maximum);
     return Answer(bounded ? Widen(std::to_string(*bounded)) : u"");
 }
 
 /// The text an edit leaves in the field, the edited text being in Input with the cursor at cursor.
 [[clang::export_name("KeepFieldText")]] int KeepFieldText(int cursor)
 {
-    std::u16string text = Input;
+    std::u16string text(InputText());
     KeepShownText(text, cursor);
     return Answer(std::move(text));
 }
@@ -441,13 +239,13 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
 /// Whether a field that takes digits only may hold the text in Input: 1 or 0.
 [[clang::export_name("HoldsDigitsOnly")]] int FieldHoldsDigitsOnly()
 {
-    return HoldsDigitsOnly(Input) ? 1 : 0;
+    return HoldsDigitsOnly(InputText()) ? 1 : 0;
 }
 
 /// Where the cursor stays after the same edit.
 [[clang::export_name("KeptCursor")]] int KeptCursor(int cursor)
 {
-    std::u16string text = Input;
+    std::u16string text(InputText());
     KeepShownText(text, cursor);
     return cursor;
 }

@@ -1,5 +1,6 @@
-// The address fragment. It holds the language (lang=ru) once one is chosen, and after Calculate the language, the
-// page and its inputs; opening such an address speaks the language and fills the inputs in. A fragment is read
+// The address fragment. It holds the language (lang=ru) once one is chosen, the Battle page's odds view once it is
+// open (view=Odds), and after Calculate the language, the page, the view and the page's inputs; opening such an
+// address speaks the language, opens the view and fills the inputs in. A fragment is read
 // control by control as a user would set them: a list chooses the named item, or else the item it starts with,
 // which is none for most lists; a check box is checked when it is named, a field takes its text as typed, and a
 // creature list shows the creature named. Names are the rules' English ones, the same link in every language.
@@ -10,9 +11,10 @@ function write(address) {
   history.replaceState(null, '', `#${address}`);
 }
 
-/** The address of the page's inputs, in the language the page speaks. */
-export function writeAddress(page, pairs) {
-  write(new URLSearchParams([['tab', page], ['lang', document.documentElement.lang], ...pairs]));
+/** The address of the page's inputs, in the language the page speaks, with the view open where one is. */
+export function writeAddress(page, pairs, view) {
+  const shown = view === undefined ? [] : [['view', view]];
+  write(new URLSearchParams([['tab', page], ['lang', document.documentElement.lang], ...shown, ...pairs]));
 }
 
 /** The same address in the language of code. */
@@ -20,6 +22,15 @@ export function writeLanguage(code) {
   const address = readAddress();
   address.set('lang', code);
   write(address);
+}
+
+/** The same address with the view named view open, after the language as Calculate writes it; none for undefined. */
+export function writeView(view) {
+  const pairs = [...readAddress()].filter(([name]) => name !== 'view');
+  if (view !== undefined) {
+    pairs.splice(pairs.findIndex(([name]) => name === 'lang') + 1, 0, ['view', view]);
+  }
+  write(new URLSearchParams(pairs));
 }
 
 export function readAddress() {

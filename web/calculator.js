@@ -1,33 +1,12 @@
 // The rules' module: loads it, and carries text to and from its memory. Every answer is the module's; this file
-// only writes a text into the module's Input as UTF-16 units and reads a text back from its Output.
-
-// libc++ reaches these only to print why it aborts. The page offers no files (52 is ENOSYS), and an abort still
-// reaches the console as the trap that follows it.
-const noFiles = () => 52;
-const imports = { wasi_snapshot_preview1: { fd_close: noFiles, fd_seek: noFiles, fd_write: noFiles } };
+// only writes a text into the module's Input and reads a text back from its Output.
+import { moduleText, wasi } from './module-text.js';
 
 const { instance } = await WebAssembly.instantiateStreaming(fetch(new URL('calculator.wasm', import.meta.url)),
-  imports);
+  { wasi_snapshot_preview1: wasi });
 const rules = instance.exports;
 rules._initialize();
-
-// Room for the text is made first: a catalog is large enough to grow the memory, which gives it a new buffer.
-function put(text) {
-  const at = rules.Input(text.length);
-  const units = new Uint16Array(rules.memory.buffer, at, text.length);
-  for (let at = 0; at < text.length; ++at) {
-    units[at] = text.charCodeAt(at);
-  }
-}
-
-function take(length) {
-  const units = new Uint16Array(rules.memory.buffer, rules.Output(), length);
-  let text = '';
-  for (const unit of units) {
-    text += String.fromCharCode(unit);
-  }
-  return text;
-}
+const { put, take } = moduleText(rules);
 
 function lines(length) {
   return length === 0 ? [] : take(length).split('\n');

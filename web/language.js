@@ -56,14 +56,38 @@ async function fetchKept(file) {
   return text;
 }
 
+// The parts of the page whose texts a first visit leaves out, each named as its catalog is (translations/ru-odds.po
+// for the odds view), once one is first shown; and the texts the module was given last.
+const parts = new Set();
+const spoken = { code: 'en', catalog: '', names: '' };
+
+// The language's catalog followed by each part's, which has no header of its own, and its names of the game.
+async function useTexts(code) {
+  const [catalog, names, ...more] = code === 'en' ? ['', '']
+    : await Promise.all([`translations/${code}.po`, `translations/${code}-names.txt`,
+      ...[...parts].map((part) => `translations/${code}-${part}.po`)].map(fetchKept));
+  Object.assign(spoken, { code, catalog: [catalog, ...more].join('\n'), names });
+  useLanguage(code, spoken.catalog, names);
+}
+
+/** Speaks the texts of the part of the page named part too, from now on and in every language: fetches them once. */
+export async function speakPart(part) {
+  if (parts.has(part)) {
+    return;
+  }
+  parts.add(part);
+  if (spoken.code !== 'en') {
+    spoken.catalog += `\n${await fetchKept(`translations/${spoken.code}-${part}.po`)}`;
+    useLanguage(spoken.code, spoken.catalog, spoken.names);
+  }
+}
+
 /**
- * Speaks the language of code from now on: fetches its catalog and its names of the game (none for English), gives
- * them to the module, and writes every text marked in the markup in it.
+ * Speaks the language of code from now on: fetches its catalog, the catalog of each part shown, and its names of the
+ * game (none for English), gives them to the module, and writes every text marked in the markup in it.
  */
 export async function speak(code) {
-  const [catalog, names] = code === 'en' ? ['', '']
-    : await Promise.all([fetchKept(`translations/${code}.po`), fetchKept(`translations/${code}-names.txt`)]);
-  useLanguage(code, catalog, names);
+  await useTexts(code);
   document.documentElement.lang = code;
   for (const [element, texts] of english) {
     speakElement(element, texts);

@@ -1,7 +1,7 @@
 // The page's controls wired to the module: the language, the lists filled from the rules' tables, the numeric fields,
 // the creature lists, the tabs, the specialty boxes, the Battle page's strike, the header picture, each page's
-// Calculate with its outcome, and the address that repeats it.
-import { fillFromAddress, readAddress, writeAddress, writeLanguage } from './address.js';
+// Calculate with its outcome, the Battle page's odds, and the address that repeats it.
+import { fillFromAddress, readAddress, writeAddress, writeLanguage, writeView } from './address.js';
 import { calculate, chooseLanguage, languages, listItems } from './calculator.js';
 import { showChosen, wireCreatureList } from './creatures.js';
 import { leave, wireField } from './fields.js';
@@ -72,8 +72,32 @@ function selectStrike() {
 strike.addEventListener('change', selectStrike);
 selectStrike();
 
-// The inputs of each page's result shown, which its working, asked for later, is the working of.
+// The inputs of each page's result shown, which its working, asked for later, is the working of, and the Battle
+// page's odds.
 const answered = new Map();
+
+// The Battle page's odds view, whose code, texts and module load when it is first opened (web/odds-view.js); it is
+// open where the address says so.
+const oddsView = document.querySelector('.odds');
+let oddsCode;
+const openView = (page) => (page.contains(oddsView) && oddsView.open ? 'Odds' : undefined);
+
+// Offline, a page that never opened the view has none of it, until it is opened once online after a reload.
+async function showOdds(page) {
+  if (openView(page) === undefined || !answered.has(page)) {
+    return;
+  }
+  oddsCode ??= import('./odds-view.js');
+  let code;
+  try {
+    code = await oddsCode;
+  } catch {
+    oddsView.open = false;
+    showMessage(Text('The odds need the network the first time they are opened.'));
+    return;
+  }
+  code.showOdds(oddsView.querySelector('.odds-view'), answered.get(page));
+}
 
 // The page's controls as they read, a creature list by the English name of its creature, as the rules and the
 // address take it in every language.
@@ -92,6 +116,10 @@ function showAnswer(page, pairs, outcome) {
   answered.set(page, pairs);
   working.querySelector('pre').textContent = outcome.working.join('\n');
   working.hidden = false;
+  if (page.contains(oddsView)) {
+    oddsView.hidden = false;
+    showOdds(page);
+  }
 }
 
 // No result, and no working, as before the first Calculate.
@@ -101,6 +129,10 @@ function clearAnswer(page) {
   answered.delete(page);
   working.querySelector('pre').textContent = '';
   working.hidden = true;
+  if (page.contains(oddsView)) {
+    oddsView.hidden = true;
+    oddsCode?.then((code) => code.clearOdds());
+  }
 }
 
 // Each field is first corrected as leaving it would, then the page's controls go to the module as they read. A
@@ -111,7 +143,7 @@ function calculatePage(page) {
     leave(field);
   }
   const pairs = requestPairs(page);
-  writeAddress(panelId(page), pairs);
+  writeAddress(panelId(page), pairs, openView(page));
   const outcome = calculate(page.dataset.calculation, pairs, page.querySelector('.working').open);
   if (outcome.prompt !== undefined) {
     if (page.dataset.calculation === 'Battle') {
@@ -139,6 +171,12 @@ for (const page of pages) {
   page.querySelector('.calculate').addEventListener('click', () => calculatePage(page));
   page.querySelector('.working').addEventListener('toggle', () => explain(page));
 }
+
+oddsView.addEventListener('toggle', () => {
+  const page = oddsView.closest('form');
+  writeView(openView(page));
+  showOdds(page);
+});
 
 // Another language rewrites every text in place: the inputs stay, a creature chosen takes its name in the language,
 // and each result shown is the same answer, from the same inputs, in the language.
@@ -174,9 +212,12 @@ async function openAddress() {
   const page = pages.find((candidate) => panelId(candidate) === address.get('tab'));
   if (page !== undefined) {
     selectTab(tablist.querySelector(`[aria-controls="${panelId(page)}"]`));
-    // An address that names the page and the language alone opens the page as it is; one with inputs repeats the
-    // calculation, which a page with nothing entered would answer with a prompt.
-    if ([...address.keys()].some((key) => key !== 'tab' && key !== 'lang')) {
+    if (page.contains(oddsView)) {
+      oddsView.open = address.get('view') === 'Odds';
+    }
+    // An address that names the page, the language and the view alone opens the page as it is; one with inputs
+    // repeats the calculation, which a page with nothing entered would answer with a prompt.
+    if ([...address.keys()].some((key) => !['tab', 'lang', 'view'].includes(key))) {
       fillFromAddress(page, address);
       calculatePage(page);
     }

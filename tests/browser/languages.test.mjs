@@ -3,25 +3,9 @@
 // names in the language, every one as the native tables give it, and its answers the same numbers as in English.
 // The choice of language rewrites the page in place, keeping the inputs, and the address keeps it; axe-core finds
 // nothing in any language.
-import { readFileSync } from 'node:fs';
 import { violations } from './axe.mjs';
+import { inLanguage } from './catalogs.mjs';
 import { cases, expect, open, test } from './fixtures.mjs';
-
-// A catalog's translated texts, msgid to msgstr, each as one or more quoted lines; the untranslated and the fuzzy
-// left out.
-function readCatalog(code) {
-  const texts = new Map();
-  const text = readFileSync(new URL(`../../translations/${code}.po`, import.meta.url), 'utf8');
-  const quoted = (lines) => [...lines.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map(([, line]) => JSON.parse(`"${line}"`))
-    .join('');
-  for (const entry of text.split(/\n\s*\n/)) {
-    const [, id, translation] = entry.match(/msgid ([\s\S]*?)\nmsgstr ([\s\S]*)/) ?? [];
-    if (id !== undefined && !entry.includes('#, fuzzy') && quoted(id) !== '' && quoted(translation) !== '') {
-      texts.set(quoted(id), quoted(translation));
-    }
-  }
-  return texts;
-}
 
 // Each language with the game's names its edition gives, and a part of a creature's name as its player types it.
 const languages = [
@@ -31,10 +15,7 @@ const languages = [
   { code: 'de', name: 'Deutsch', fireball: 'Feuerball', archangel: 'Erzengel', typed: 'erzeng' },
   { code: 'fr', name: 'Français', fireball: 'Boule de Feu', archangel: 'Archange', typed: 'archange' },
   { code: 'zh', name: '中文', fireball: '连珠火球', archangel: '大天使', typed: '大天' },
-].map((language) => {
-  const catalog = language.code === 'en' ? new Map() : readCatalog(language.code);
-  return { ...language, text: (english) => catalog.get(english) ?? english };
-});
+].map((language) => ({ ...language, text: inLanguage(language.code) }));
 
 const numbers = (text) => text.match(/\d+/g);
 

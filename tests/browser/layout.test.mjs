@@ -3,57 +3,13 @@
 // and on the phone every touch target at least 24 px. The screenshots are left in the test's output folder.
 import { answers, calculateExample } from './answers.mjs';
 import { expect, open, test } from './fixtures.mjs';
+import { cutOff, smallTargets } from './fit.mjs';
 
 const screens = [
   { name: 'phone', viewport: { width: 360, height: 740 }, deviceScaleFactor: 1 },
   { name: 'desktop', viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 },
   { name: 'desktop at 200 %', viewport: { width: 640, height: 400 }, deviceScaleFactor: 2 },
 ];
-
-// Elements that stick out of the window's width, and elements that clip their own text: a box whose content is
-// wider than it while it hides or scrolls the rest, or a list or field too narrow for the text it shows.
-function cutOff() {
-  const measure = document.createElement('canvas').getContext('2d');
-  const textWidth = (element, text) => {
-    const style = getComputedStyle(element);
-    measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-    return measure.measureText(text).width;
-  };
-  const problems = [];
-  for (const element of document.body.querySelectorAll('*')) {
-    const box = element.getBoundingClientRect();
-    if (box.width === 0 || element.closest('[hidden], dialog:not([open])')) {
-      continue;
-    }
-    const name = element.id || element.className || element.tagName;
-    if (box.left < 0 || box.right > document.documentElement.clientWidth + 0.5) {
-      problems.push(`${name} sticks out: ${box.left}..${box.right}`);
-    }
-    const style = getComputedStyle(element);
-    if (style.overflowX !== 'visible' && element.scrollWidth > element.clientWidth + 1) {
-      problems.push(`${name} clips its content: ${element.scrollWidth} > ${element.clientWidth}`);
-    }
-    const shown = element.tagName === 'SELECT' ? element.selectedOptions[0]?.text
-      : element.tagName === 'INPUT' && element.type === 'text' ? element.value : undefined;
-    if (shown !== undefined) {
-      // A closed list's arrow takes 16 px of Debian's chromium beside the padding.
-      const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)
-        - (element.tagName === 'SELECT' ? 16 : 0);
-      if (textWidth(element, shown) > room) {
-        problems.push(`${name} is too narrow for "${shown}"`);
-      }
-    }
-  }
-  return problems;
-}
-
-function smallTargets() {
-  const targets = document.querySelectorAll('button, select, input:not([type="checkbox"]), .check, output');
-  return [...targets].filter((target) => !target.closest('[hidden], dialog:not([open])'))
-    .map((target) => [target.id || target.textContent.trim(), target.getBoundingClientRect()])
-    .filter(([, box]) => box.width < 24 || box.height < 24)
-    .map(([name, box]) => `${name}: ${box.width} × ${box.height}`);
-}
 
 for (const screen of screens) {
   for (const colorScheme of ['light', 'dark']) {
@@ -94,7 +50,7 @@ test.describe('phone in each language', () => {
         await expect(page.locator('html')).toHaveAttribute('lang', code);
         const panel = page.getByRole('tabpanel');
         await panel.getByRole('status').filter({ hasText: /./ }).waitFor();
-        await panel.locator('summary').click();
+        await panel.locator('.working summary').click();
         await panel.locator('pre').filter({ hasText: /./ }).waitFor();
         await page.screenshot({ path: testInfo.outputPath(`${address.slice(4, address.indexOf('&'))}.png`),
           fullPage: true });
