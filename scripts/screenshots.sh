@@ -67,9 +67,9 @@ photograph() {
     # 5 Black Dragons whose hero has Basic Armorer; the answer is shown beside the Pikemen'"'"'s stack.
     SUFFIX=$suffix env "$@" xvfb-run -a -s "-screen 0 ${screen}x24" bash -c "$launch"'
         sleep 1
-        # Into the first stack past the stacks'"'"' own tabs; Offense is six fields after the quantity, Bless three
-        # after Offense; eleven back is the stacks'"'"' tabs, where Right opens the enemy'"'"'s.
-        xdotool key Right Right Right Tab Tab
+        # Into the first stack past the rules and the stacks'"'"' own tabs; Offense is six fields after the quantity, Bless
+        # three after Offense; eleven back is the stacks'"'"' tabs, where Right opens the enemy'"'"'s.
+        xdotool key Right Right Right Tab Tab Tab
         xdotool type Pikeman
         xdotool key Return Tab ctrl+a 1 0 Tab Tab Tab Tab Tab Tab End Tab Tab Tab Home Down
         xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
@@ -88,7 +88,7 @@ photograph() {
     # two to the right of the stacks'"'"' tabs, which stand two fields before each stack'"'"'s quantity.
     SUFFIX=$suffix env "$@" xvfb-run -a -s "-screen 0 ${screen}x24" bash -c "$launch"'
         sleep 1
-        xdotool key Right Right Right Tab Tab
+        xdotool key Right Right Right Tab Tab Tab
         xdotool type Swordsman
         xdotool key Return Tab ctrl+a 5 0 shift+Tab shift+Tab Right Tab
         xdotool type Swordsman

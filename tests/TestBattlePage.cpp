@@ -141,6 +141,7 @@ private slots:
     void StrikeEnablesItsControls();
     void TextsFitTheirControls();
     void EveryFocusableControlIsNamed();
+    void RulesChooseTheCreatures();
     void FocusInReadingOrder();
     void Odds_data();
     void Odds();
@@ -202,7 +203,7 @@ void TestBattlePage::Answers_data()
     volley.DefHeroDefense = 4;
     QTest::newRow("a lucky volley from afar into Air Shield")
         << QStringList{"AttCreature=Marksman", "AttQty=25",        "AttArchery=Advanced", "AttSpecialty=Archery",
-                       "AttHeroLevel=12",      "AttLucky=checked", "DefCreature=Griffin", "DefQty=14",
+                       "AttHeroLevel=12",      "AttLuck=Lucky",    "DefCreature=Griffin", "DefQty=14",
                        "DefAirShield=Expert",  "DefHeroDefense=4", "Strike=Ranged",       "Far=checked"}
         << volley;
 
@@ -225,9 +226,22 @@ void TestBattlePage::Answers_data()
                                                                              "DefCreature=Swordsman",
                                                                              "DefQty=20",
                                                                              "DefOffense=Basic",
-                                                                             "DefLucky=checked",
+                                                                             "DefLuck=Lucky",
                                                                              "DefStoneSkin=Expert"}
                                                               << melee;
+
+    BattleRequest hota;
+    hota.Rules = "Horn of the Abyss";
+    hota.AttCreature = "Haspid";
+    hota.AttQty = 10;
+    hota.AttLucky = true;
+    hota.DefCreature = "Nix Warrior";
+    hota.DefQty = 12;
+    hota.DefUnlucky = true;
+    QTest::newRow("Horn of the Abyss: lucky Haspids strike Nix Warriors, whose answer is unlucky")
+        << QStringList{"Rules=Horn of the Abyss", "AttCreature=Haspid", "AttQty=10",      "AttLuck=Lucky",
+                       "DefCreature=Nix Warrior", "DefQty=12",          "DefLuck=Unlucky"}
+        << hota;
 
     BattleRequest spell;
     spell.Strike = "Spell";
@@ -352,6 +366,23 @@ void TestBattlePage::EveryFocusableControlIsNamed()
     QVERIFY(names.contains("Enemy stack: Protection"));
 }
 
+// The rules say which creatures the lists offer and whether a stack may be unlucky: a creature of Horn of the Abyss
+// is chosen no longer under the complete edition's rules, nor is bad luck, and one of both rule sets stays.
+void TestBattlePage::RulesChooseTheCreatures()
+{
+    TMainWindow window;
+    QVERIFY(Show(window));
+    OpenPage(window, BattlePage);
+    QVERIFY(Set(window, {"Rules=Horn of the Abyss", "AttCreature=Sea Dog", "AttLuck=Unlucky", "DefCreature=Angel"}));
+    auto *rules = Control<QComboBox>(window, "Rules");
+    QVERIFY(Choose(rules, "Complete edition"));
+    QCOMPARE(Control<TCreatureList>(window, "AttCreature")->Creature(), nullptr);
+    QCOMPARE(Control<TCreatureList>(window, "DefCreature")->Creature()->Name, std::string_view("Angel"));
+    QCOMPARE(Control<QComboBox>(window, "AttLuck")->currentIndex(), 0);
+    QVERIFY(!Set(window, {"AttLuck=Unlucky"}));
+    QVERIFY(!Set(window, {"AttCreature=Sea Dog"}));
+}
+
 void TestBattlePage::FocusInReadingOrder()
 {
     TMainWindow window;
@@ -363,7 +394,7 @@ void TestBattlePage::FocusInReadingOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << Named(QApplication::focusWidget());
     }
-    const QStringList expected{"AttCreature",  "AttQty",       "AttLucky",     "AttHeroAttack",      "AttHeroDefense",
+    const QStringList expected{"AttCreature",  "AttQty",       "AttLuck",      "AttHeroAttack",      "AttHeroDefense",
                                "AttSpecialty", "AttHeroLevel", "AttOffense",   "AttArchery",         "AttArmorer",
                                "AttBless",     "AttCurse",     "AttBloodlust", "AttPrecision",       "AttWeakness",
                                "AttStoneSkin", "AttPrayer",    "AttFrenzy",    "AttDisruptingRay",   "AttShield",
@@ -403,7 +434,7 @@ void TestBattlePage::Odds_data()
     crusaders.DefLucky = true;
     QTest::newRow("blessed Crusaders strike twice around a lucky retaliation")
         << QStringList{"AttCreature=Crusader",  "AttQty=12", "AttBless=Basic",
-                       "DefCreature=Swordsman", "DefQty=20", "DefLucky=checked"}
+                       "DefCreature=Swordsman", "DefQty=20", "DefLuck=Lucky"}
         << crusaders;
 
     BattleRequest volley;

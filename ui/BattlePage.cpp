@@ -11,13 +11,16 @@
 #include "language/CatalogTranslator.h"
 
 #include "rules/Battle.h"
+#include "rules/Phrase.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -87,6 +90,9 @@ void Pair(QGridLayout *grid, int row, int column, const QString &text, QWidget *
     grid->addWidget(control, row, column + 1, 1, span);
 }
 
+// A stack's luck: none, lucky, or unlucky, the last under Horn of the Abyss's rules alone.
+constexpr std::string_view LuckNames[] = {"None", ProgramText("Lucky"), ProgramText("Unlucky")};
+
 std::string Chosen(const QComboBox *list)
 {
     return static_cast<const TDropDownList *>(list)->Chosen();
@@ -96,7 +102,9 @@ std::string Chosen(const QComboBox *list)
 
 TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
 {
-    // Made in reading order, which is the order the focus takes: each stack, the strike, then the answer.
+    // Made in reading order, which is the order the focus takes: the rules, which say which creatures there are,
+    // each stack, the strike, then the answer.
+    QWidget *rules = RulesControl();
     auto *sides = Sides = new QTabWidget(this);
     sides->setObjectName("BattleSides");
     sides->setAccessibleName(Spoken("Stacks"));
@@ -120,6 +128,8 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     OddsTab->setObjectName("OddsTab");
     (new QVBoxLayout(OddsTab))->setContentsMargins(0, 0, 0, 0);
     sides->addTab(OddsTab, Spoken("Odds"));
+    // The rules stand above the stacks, beside their tabs, where the tab bar leaves room.
+    sides->setCornerWidget(rules, Qt::TopRightCorner);
     QWidget *strike = StrikeControls();
 
     BattleCalculateBtn = new QPushButton(Spoken("Calculate"), this);
@@ -157,17 +167,37 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     page->addLayout(answer, 1);
 
     connect(Strike, &QComboBox::currentTextChanged, this, &TBattlePage::StrikeSelect);
+    connect(Rules, &QComboBox::currentIndexChanged, this, &TBattlePage::RulesSelect);
     connect(BattleCalculateBtn, &QPushButton::clicked, this, &TBattlePage::BattleCalculateBtnClick);
     // The odds shown follow the strike's controls, which stand beside them; the stacks' are read when the odds are
     // opened again. A number counts once it is entered, as leaving its field would bring it into its range.
     connect(sides, &QTabWidget::currentChanged, this, [this] { ShowOdds(false); });
-    for (QComboBox *list : {Strike, Spell})
+    for (QComboBox *list : {Rules, Strike, Spell})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { ShowOdds(false); });
     for (QCheckBox *box : {Far, Wall, OrbOfVulnerability})
         connect(box, &QCheckBox::toggled, this, [this] { ShowOdds(false); });
     for (TSpinEdit *field : {Hexes, SpellDamage})
         connect(field, &QAbstractSpinBox::editingFinished, this, [this] { ShowOdds(false); });
     StrikeSelect();
+    RulesSelect();
+}
+
+QWidget *TBattlePage::RulesControl()
+{
+    auto *rules = new QWidget(this);
+    rules->setObjectName("RulesControl");
+    auto *row = new QHBoxLayout(rules);
+    row->setContentsMargins(6, 0, 0, 0);
+    row->setSpacing(6);
+    Rules = List(rules, "Rules", Texts(RuleSetNames()));
+    Rules->setCurrentIndex(0);
+    auto *label = new QLabel(Spoken("Rules:"), rules);
+    label->setObjectName("RulesLabel");
+    label->setBuddy(Rules);
+    Rules->setAccessibleName(QString(label->text()).remove(u':').trimmed());
+    row->addWidget(label);
+    row->addWidget(Rules);
+    return rules;
 }
 
 QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QString &side, int pairsPerRow, bool wraps)
@@ -210,9 +240,12 @@ QWidget *TBattlePage::StackPage(Stack &stack, const QString &prefix, const QStri
     place(Spoken("Creature:"), stack.Creature, 2);
     stack.Qty = Field(page, prefix + "Qty", BattleRequest::QtyRange, 1);
     place(Spoken("Quantity:"), stack.Qty);
-    stack.Lucky = Box(page, prefix + "Lucky", prefix == "Att" ? Spoken("Lucky strike") : Spoken("Lucky retaliation"),
-                      side + ": " + Spoken("lucky"));
-    place({}, stack.Lucky);
+    // The stack's strike, or its retaliation, is lucky or unlucky, or neither.
+    stack.Luck = List(page, prefix + "Luck", Texts({std::begin(LuckNames), std::end(LuckNames)}));
+    stack.Luck->setCurrentIndex(0);
+    stack.Luck->setToolTip(prefix == "Att" ? Spoken("The luck of your stack's strike")
+                                           : Spoken("The luck of the enemy stack's retaliation"));
+    place(Spoken("Luck:"), stack.Luck);
     nextRow();
 
     stack.HeroAttack = Field(page, prefix + "HeroAttack", BattleRequest::HeroSkillRange, 0);
@@ -283,6 +316,20 @@ QWidget *TBattlePage::StrikeControls()
     return strike;
 }
 
+// The creatures of the rules chosen, and bad luck where they have it; the lists keep a creature both rule sets have.
+void TBattlePage::RulesSelect()
+{
+    const RuleSet rules = RuleSetOf(Chosen(Rules));
+    for (const Stack *stack : {&Att, &Def}) {
+        stack->Creature->SetRules(rules);
+        auto *items = qobject_cast<QStandardItemModel *>(stack->Luck->model());
+        QStandardItem *unlucky = items->item(static_cast<int>(std::size(LuckNames)) - 1);
+        unlucky->setEnabled(rules == RuleSet::HornOfTheAbyss);
+        if (!unlucky->isEnabled() && stack->Luck->currentIndex() == unlucky->row())
+            stack->Luck->setCurrentIndex(0);
+    }
+}
+
 // Each control counts for one kind of strike only; the others wait, keeping what they hold.
 void TBattlePage::StrikeSelect()
 {
@@ -308,7 +355,8 @@ void TBattlePage::ReadStack(const Stack &stack, const BattleSideFields &fields, 
     request.*fields.Armorer = Chosen(stack.Armorer);
     request.*fields.Specialty = Chosen(stack.Specialty);
     request.*fields.HeroLevel = stack.HeroLevel->Value();
-    request.*fields.Lucky = stack.Lucky->isChecked();
+    request.*fields.Lucky = Chosen(stack.Luck) == "Lucky";
+    request.*fields.Unlucky = Chosen(stack.Luck) == "Unlucky";
     for (std::size_t i = 0; i < fields.Spells.size(); ++i)
         request.*fields.Spells[i] = Chosen(stack.Spells[i]);
 }
@@ -319,6 +367,7 @@ BattleRequest TBattlePage::ReadRequest() const
     for (TSpinEdit *field : {SpellDamage, Hexes})
         field->ApplyBounds();
     BattleRequest request;
+    request.Rules = Chosen(Rules);
     ReadStack(Att, AttackerFields, request);
     ReadStack(Def, DefenderFields, request);
     request.Strike = Chosen(Strike);

@@ -39,13 +39,15 @@ private:
         QComboBox *Armorer;
         QComboBox *Specialty;
         TSpinEdit *HeroLevel;
-        QCheckBox *Lucky;
+        QComboBox *Luck; // none, lucky, or unlucky, which only Horn of the Abyss's rules have
         QComboBox *Spells[11];
     };
 
     QWidget *StackPage(Stack &stack, const QString &prefix, const QString &side, int pairsPerRow, bool wraps);
+    QWidget *RulesControl();
     QWidget *StrikeControls();
     void StrikeSelect();
+    void RulesSelect();
     void BattleCalculateBtnClick();
     BattleRequest ReadRequest() const;
     void ReadStack(const Stack &stack, const BattleSideFields &fields, BattleRequest &request) const;
@@ -54,6 +56,7 @@ private:
     Stack Att{};
     Stack Def{};
     QTabWidget *Sides = nullptr;
+    QComboBox *Rules = nullptr;
     QWidget *OddsTab = nullptr;
     TOddsView *Odds = nullptr;
     QComboBox *Strike = nullptr;
