@@ -9,6 +9,7 @@
 // The two sides hold the same controls, the attacker's named Att..., the defender's Def...
 using Battle = BattleRequest;
 inline constexpr ListControl<Battle> BattleLists[] = {
+    {"Rules", &Battle::Rules, RuleSetNames, true},
     {"Strike", &Battle::Strike, StrikeNames, true},
     {"Spell", &Battle::Spell, DamageSpellNames},
     {"AttCreature", &Battle::AttCreature},
@@ -50,7 +51,9 @@ inline constexpr BoxControl<Battle> BattleBoxes[] = {
     {"Wall", &Battle::Wall},
     {"OrbOfVulnerability", &Battle::OrbOfVulnerability},
     {"AttLucky", &Battle::AttLucky},
+    {"AttUnlucky", &Battle::AttUnlucky},
     {"DefLucky", &Battle::DefLucky},
+    {"DefUnlucky", &Battle::DefUnlucky},
     {"DefPetrified", &Battle::DefPetrified},
 };
 inline constexpr FieldControl<Battle> BattleFields[] = {

@@ -108,24 +108,28 @@ template <typename Request> std::u16string ListText(const Controls<Request> &con
 }
 
 /// The creatures whose names hold the text in Input, in any case, in the language spoken or in English, in the
-/// game's order: a line "town\tname" each, both as the language's edition names them.
-[[clang::export_name("CreatureOffer")]] int CreatureOffer()
+/// game's order, among Horn of the Abyss's too where hota is 1: a line "town\tname" each, both as the language's
+/// edition names them.
+[[clang::export_name("CreatureOffer")]] int CreatureOffer(int hota)
 {
     const Language language = Texts.Speaks();
+    const RuleSet rules = hota != 0 ? RuleSet::HornOfTheAbyss : RuleSet::Complete;
     std::u16string text;
-    for (const CreatureRow *creature : CreaturesMatching(Utf8(InputText()), language)) {
-        text += (text.empty() ? u"" : u"\n") + Widen(TownName(creature->Home, language)) + u'\t' +
+    for (const CreatureRow *creature : CreaturesMatching(Utf8(InputText()), language, rules)) {
+        text += (text.empty() ? u"" : u"\n") + Widen(TownName(HomeUnder(*creature, rules), language)) + u'\t' +
                 Widen(CreatureName(*creature, language));
     }
     return Answer(std::move(text));
 }
 
-/// For the creature named in Input, in any case, in the language spoken or in English: "english\tname", its name as
+/// For the creature named in Input, in any case, in the language spoken or in English, among Horn of the Abyss's too
+/// where hota is 1: "english\tname", its name as
 /// the rules take it and as the language's edition writes it, then a line "Name=value" for each field it fills,
 /// Attack, MinDmg and MaxDmg for an attacker, Defense and HP for a defender. Nothing for a name that is none.
-[[clang::export_name("CreatureFields")]] int CreatureFields(int defender)
+[[clang::export_name("CreatureFields")]] int CreatureFields(int defender, int hota)
 {
-    const CreatureRow *creature = FindCreature(Utf8(InputText()), Texts.Speaks());
+    const CreatureRow *creature = FindCreature(Utf8(InputText()), Texts.Speaks(),
+                                               hota != 0 ? RuleSet::HornOfTheAbyss : RuleSet::Complete);
     if (creature == nullptr)
         return Answer(u"");
     const std::pair<std::u16string_view, int> fields[] = {{u"Attack", creature->Attack},

@@ -75,12 +75,12 @@ export function calculate(calculation, pairs, explain = false) {
 }
 
 /**
- * The creatures whose names hold text, in any case, in the language spoken or in English, in the game's order:
- * [{ town, name }], as the language's edition names them.
+ * The creatures whose names hold text, in any case, in the language spoken or in English, in the game's order, among
+ * Horn of the Abyss's too where hota: [{ town, name }], as the language's edition names them.
  */
-export function creatureOffer(text) {
+export function creatureOffer(text, hota) {
   put(text);
-  return lines(rules.CreatureOffer()).map((line) => {
+  return lines(rules.CreatureOffer(hota ? 1 : 0)).map((line) => {
     const [town, name] = line.split('\t');
     return { town, name };
   });
@@ -89,11 +89,11 @@ export function creatureOffer(text) {
 /**
  * The creature named by text, in any case, in the language spoken or in English, as { english, name, fields }: its
  * name as the rules take it and as the language's edition writes it, and the pairs [field, value] it fills, as an
- * attacker or as a defender; null for a name that is none.
+ * attacker or as a defender; null for a name that is none. Horn of the Abyss's creatures are found where hota.
  */
-export function creatureFields(text, defender) {
+export function creatureFields(text, defender, hota) {
   put(text);
-  const found = lines(rules.CreatureFields(defender ? 1 : 0));
+  const found = lines(rules.CreatureFields(defender ? 1 : 0, hota ? 1 : 0));
   if (found.length === 0) {
     return null;
   }

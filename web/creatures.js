@@ -7,6 +7,12 @@
 import { creatureFields, creatureOffer } from './calculator.js';
 import { typeInto } from './fields.js';
 
+// Whether the list's page fights under Horn of the Abyss's rules, which bring creatures of their own: the Battle
+// page's choice of rules; the Damage page has the complete edition's.
+function hota(input) {
+  return input.form.elements.namedItem('Rules')?.value === 'Horn of the Abyss';
+}
+
 function parts(input) {
   const offer = document.getElementById(input.getAttribute('aria-controls'));
   return { offer, toggle: input.parentElement.querySelector('button') };
@@ -42,7 +48,7 @@ function open(input, text) {
   const { offer, toggle } = parts(input);
   offer.replaceChildren();
   let group;
-  creatureOffer(text).forEach(({ town, name }, index) => {
+  creatureOffer(text, hota(input)).forEach(({ town, name }, index) => {
     if (group?.dataset.town !== town) {
       const heading = document.createElement('div');
       heading.id = `${input.id}-${town}`;
@@ -75,7 +81,7 @@ function open(input, text) {
 
 // The creature named by text becomes the chosen one, and its figures go into its stack's fields of its form.
 function choose(input, text) {
-  const creature = creatureFields(text, input.dataset.stack === 'defender');
+  const creature = creatureFields(text, input.dataset.stack === 'defender', hota(input));
   close(input);
   if (creature === null) {
     input.value = input.dataset.chosen;
@@ -95,8 +101,8 @@ function choose(input, text) {
 // A whole name chooses its creature, unless it is the one chosen, whose figures may have been typed over since;
 // firstOffered takes the first creature offered for a part of a name. Anything else gives the chosen name back.
 function chooseTyped(input, firstOffered) {
-  const named = creatureFields(input.value, false)?.name;
-  const offered = firstOffered && input.value !== '' ? creatureOffer(input.value)[0]?.name : undefined;
+  const named = creatureFields(input.value, false, hota(input))?.name;
+  const offered = firstOffered && input.value !== '' ? creatureOffer(input.value, hota(input))[0]?.name : undefined;
   const typed = named ?? offered;
   if (typed !== undefined && typed !== input.dataset.chosen) {
     choose(input, typed);
@@ -168,7 +174,7 @@ export function wireCreatureList(input) {
  * again with its own English name, the creature chosen takes the name of a language chosen since.
  */
 export function showChosen(input, name) {
-  const creature = creatureFields(name, false);
+  const creature = creatureFields(name, false, hota(input));
   close(input);
   input.dataset.chosen = creature?.name ?? '';
   input.dataset.creature = creature?.english ?? '';

@@ -72,6 +72,33 @@ function selectStrike() {
 strike.addEventListener('change', selectStrike);
 selectStrike();
 
+// The rules say which creatures the Battle page's lists hold, and whether a stack may be unlucky: a creature the
+// rules chosen have not is chosen no longer, and bad luck waits where they have none.
+const rules = document.getElementById('Rules');
+function selectRules() {
+  for (const control of rules.form.querySelectorAll('[data-rules]')) {
+    control.disabled = control.dataset.rules !== rules.value;
+  }
+  for (const list of rules.form.querySelectorAll('.creature input')) {
+    showChosen(list, list.dataset.creature);
+  }
+}
+rules.addEventListener('change', selectRules);
+selectRules();
+
+// A strike is lucky or unlucky, not both: ticking one clears the other.
+for (const side of ['Att', 'Def']) {
+  const lucky = document.getElementById(`${side}Lucky`);
+  const unlucky = document.getElementById(`${side}Unlucky`);
+  for (const [box, other] of [[lucky, unlucky], [unlucky, lucky]]) {
+    box.addEventListener('change', () => {
+      if (box.checked) {
+        other.checked = false;
+      }
+    });
+  }
+}
+
 // The inputs of each page's result shown, which its working, asked for later, is the working of, and the Battle
 // page's odds.
 const answered = new Map();
