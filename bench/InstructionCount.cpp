@@ -2,6 +2,7 @@
 // the same for the same binary whatever else the machine does: instruction-budget.sh runs it and compares the counts
 // with the budgets it keeps. Each call is counted after a first one, so that what is built once is not counted.
 #include "bench/RuleRequests.h"
+#include "rules/Odds.h"
 
 #include <valgrind/callgrind.h>
 
@@ -25,4 +26,6 @@ int main()
     Count("Damage", [] { CalculateDamage(LongestDamage()); });
     Count("BattleStrike", [] { CalculateBattle(LongestStrike()); });
     Count("BattleSpellStrike", [] { CalculateBattle(LongestSpellStrike()); });
+    Count("BattleStrikeHota", [] { CalculateBattle(LongestHotaStrike()); });
+    Count("StrikeOdds", [] { OddsOfStrike(LongestStrike()); });
 }

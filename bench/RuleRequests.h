@@ -60,3 +60,46 @@ inline BattleRequest LongestSpellStrike()
     request.DefProtection = "Expert";
     return request;
 }
+
+// Horn of the Abyss's strike: lucky Haspids at Nix Warriors, who cut their attack, answered with bad luck.
+inline BattleRequest LongestHotaStrike()
+{
+    BattleRequest request;
+    request.Rules = RuleSetName(RuleSet::HornOfTheAbyss);
+    request.AttCreature = "Haspid";
+    request.AttQty = 60;
+    request.AttLucky = true;
+    request.AttOffense = "Expert";
+    request.DefCreature = "Nix Warrior";
+    request.DefQty = 80;
+    request.DefUnlucky = true;
+    request.DefArmorer = "Advanced";
+    return request;
+}
+
+// A fight to the end that is followed exactly, every course of it: 30 Crusaders against 40 Swordsmen.
+inline BattleRequest FollowedFight()
+{
+    BattleRequest request;
+    request.AttCreature = "Crusader";
+    request.AttQty = 30;
+    request.DefCreature = "Swordsman";
+    request.DefQty = 40;
+    return request;
+}
+
+// The longest fight to the end found: 1,000 Iron Golems against as many, both heroes at Defense 99 with Expert
+// Armorer and Stone Skin, mostly 100 rounds of scratches, sampled.
+inline BattleRequest LongestFight()
+{
+    BattleRequest request;
+    for (const BattleSideFields *fields : {&AttackerFields, &DefenderFields}) {
+        request.*fields->Creature = "Iron Golem";
+        request.*fields->Qty = 1000;
+        request.*fields->HeroDefense = 99;
+        request.*fields->Armorer = "Expert";
+        request.*fields->Spells[5] = "Expert"; // Stone Skin
+    }
+    return request;
+}
+

@@ -1,6 +1,9 @@
-// Times each calculation on a request that takes its longest path, and the extended type's operations.
+// Times each calculation on a request that takes its longest path, the odds, the stack it takes and fights to the
+// end, and the extended type's operations.
 #include "bench/RuleRequests.h"
 #include "rules/Extended.h"
+#include "rules/Fight.h"
+#include "rules/Odds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +49,59 @@ void BattleSpellStrike(benchmark::State &state)
         benchmark::DoNotOptimize(CalculateBattle(request));
 }
 BENCHMARK(BattleSpellStrike);
+
+void BattleStrikeHota(benchmark::State &state)
+{
+    const BattleRequest request = LongestHotaStrike();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalculateBattle(request));
+}
+BENCHMARK(BattleStrikeHota);
+
+// The odds of the longest strike, and of the same between the largest stacks with a Death Blow each way, the
+// slowest found.
+void StrikeOdds(benchmark::State &state)
+{
+    const BattleRequest request = LongestStrike();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OddsOfStrike(request));
+}
+BENCHMARK(StrikeOdds);
+
+void StrikeOddsDreadKnights(benchmark::State &state)
+{
+    BattleRequest request;
+    request.AttCreature = request.DefCreature = "Dread Knight";
+    request.AttQty = request.DefQty = 9999;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OddsOfStrike(request));
+}
+BENCHMARK(StrikeOddsDreadKnights)->Unit(benchmark::kMicrosecond);
+
+void TheStackItTakes(benchmark::State &state)
+{
+    BattleRequest request = LongestStrike();
+    request.AttQty = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StackItTakes(request));
+}
+BENCHMARK(TheStackItTakes)->Unit(benchmark::kMicrosecond);
+
+void FightExact(benchmark::State &state)
+{
+    const BattleRequest request = FollowedFight();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FightToTheEnd(request));
+}
+BENCHMARK(FightExact)->Unit(benchmark::kMillisecond);
+
+void FightLongest(benchmark::State &state)
+{
+    const BattleRequest request = LongestFight();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FightToTheEnd(request));
+}
+BENCHMARK(FightLongest)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void ExtendedMultiply(benchmark::State &state)
 {
