@@ -129,8 +129,13 @@ std::string Controls(const BattleRequest &request)
 {
     const std::vector<std::string_view> skills(std::begin(SkillLevelNames), std::end(SkillLevelNames));
     const std::vector<std::string_view> spells = SkLevelNames();
-    const auto creature = [](const std::string &name) { return Text(FindCreature(name) != nullptr ? name : ""); };
+    // The rules first, which the page reads its creatures under.
+    const RuleSet rules = RuleSetOf(request.Rules);
+    const auto creature = [rules](const std::string &name) {
+        return Text(FindCreature(name, Language::English, rules) != nullptr ? name : "");
+    };
     return Object({
+        {"Rules", Text(std::string(RuleSetName(rules)))},
         {"Strike", Choice(request.Strike, StrikeNames())},
         {"Far", Flag(request.Far)},
         {"Wall", Flag(request.Wall)},
@@ -149,6 +154,7 @@ std::string Controls(const BattleRequest &request)
         {"AttSpecialty", Choice(request.AttSpecialty, SpecialtyNames())},
         {"AttHeroLevel", Number(request.AttHeroLevel)},
         {"AttLucky", Flag(request.AttLucky)},
+        {"AttUnlucky", Flag(request.AttUnlucky)},
         {"AttBless", Choice(request.AttBless, spells)},
         {"AttCurse", Choice(request.AttCurse, spells)},
         {"AttBloodlust", Choice(request.AttBloodlust, spells)},
@@ -170,6 +176,7 @@ std::string Controls(const BattleRequest &request)
         {"DefSpecialty", Choice(request.DefSpecialty, SpecialtyNames())},
         {"DefHeroLevel", Number(request.DefHeroLevel)},
         {"DefLucky", Flag(request.DefLucky)},
+        {"DefUnlucky", Flag(request.DefUnlucky)},
         {"DefPetrified", Flag(request.DefPetrified)},
         {"DefBless", Choice(request.DefBless, spells)},
         {"DefCurse", Choice(request.DefCurse, spells)},
@@ -328,6 +335,36 @@ const BattlePageCase BattlePageCases[] = {
       .DefQty = 3}},
     {"immune without the orb",
      {.Strike = "Spell", .Spell = "Implosion", .SpellDamage = 1200, .DefCreature = "Black Dragon"}},
+    {"Horn of the Abyss: lucky Haspids strike Nix Warriors, whose answer is unlucky",
+     {.Rules = "Horn of the Abyss",
+      .AttCreature = "Haspid",
+      .AttQty = 10,
+      .AttLucky = true,
+      .DefCreature = "Nix Warrior",
+      .DefQty = 12,
+      .DefUnlucky = true}},
+    {"Horn of the Abyss: the Sea Dogs' Accurate Shot",
+     {.Rules = "Horn of the Abyss",
+      .Strike = "Ranged",
+      .AttCreature = "Sea Dog",
+      .AttQty = 60,
+      .DefCreature = "Pikeman",
+      .DefQty = 100}},
+    {"Horn of the Abyss: the Gunslingers shoot first",
+     {.Rules = "Horn of the Abyss",
+      .Strike = "Ranged",
+      .AttCreature = "Archer",
+      .AttQty = 20,
+      .DefCreature = "Gunslinger",
+      .DefQty = 5}},
+    {"Horn of the Abyss: a Fireball at Firebirds under Protection",
+     {.Rules = "Horn of the Abyss",
+      .Strike = "Spell",
+      .Spell = "Fireball",
+      .SpellDamage = 301,
+      .DefCreature = "Firebird",
+      .DefQty = 4,
+      .DefProtection = "Advanced"}},
     {"numbers beyond the fields' ranges",
      {.Hexes = 25,
       .AttCreature = "Champion",
@@ -348,7 +385,7 @@ const BattlePageCase BattlePageCases[] = {
 BattleRequest Chosen(BattleRequest request)
 {
     for (std::string BattleRequest::*creature : {&BattleRequest::AttCreature, &BattleRequest::DefCreature}) {
-        if (const CreatureRow *row = FindCreature(request.*creature))
+        if (const CreatureRow *row = FindCreature(request.*creature, Language::English, RuleSetOf(request.Rules)))
             request.*creature = std::string(row->Name);
     }
     return request;

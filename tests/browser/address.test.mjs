@@ -104,3 +104,21 @@ test('a garbled address leaves sane values and no error', async ({ page }) => {
     });
   }
 });
+
+// The Battle page's rules are in its address before its creatures, which are read under them; under the complete
+// edition's rules a creature of Horn of the Abyss is chosen no longer, and bad luck waits.
+test('Battle under Horn of the Abyss: the address holds the rules', async ({ page }) => {
+  await open(page, '/#tab=BattleTab&lang=en&Rules=Horn+of+the+Abyss&AttCreature=Haspid&AttQty=10&AttLucky=on'
+    + '&DefCreature=Angel&DefQty=20');
+  const panel = page.getByRole('tabpanel', { name: 'Battle' });
+  await expect(panel.getByRole('status')).toHaveJSProperty('textContent',
+    'Strike: 870 to 1594 damage, 1232 on average, killing 4 to 7 enemy creatures, 6 on average.\n'
+    + 'Retaliation: 650 to 800 damage, 700 on average, killing 2 of your creatures.\n');
+  const creature = panel.getByRole('combobox', { name: 'Your stack: Creature' });
+  const unlucky = panel.getByRole('checkbox', { name: 'Your stack: unlucky' });
+  await expect(creature).toHaveValue('Haspid');
+  await expect(unlucky).toBeEnabled();
+  await panel.getByLabel('Rules', { exact: true }).selectOption('Complete edition');
+  await expect(creature).toHaveValue('');
+  await expect(unlucky).toBeDisabled();
+});

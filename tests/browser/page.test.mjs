@@ -164,7 +164,7 @@ test('the Battle page\'s strike enables the controls that count for it', async (
   await page.getByRole('tab', { name: 'Battle' }).click();
   const panel = page.getByRole('tabpanel', { name: 'Battle' });
   const lists = await panel.locator('select').evaluateAll((all) => all.map((list) => [list.name, list.value]));
-  expect(lists.filter(([, value]) => value !== '')).toEqual([['Strike', 'Melee']]);
+  expect(lists.filter(([, value]) => value !== '')).toEqual([['Rules', 'Complete edition'], ['Strike', 'Melee']]);
   await panel.getByLabel('Hexes travelled', { exact: true }).fill('7');
   const strikeControls = panel.getByRole('group', { name: 'The strike' }).locator('input, select');
   for (const row of strikeCases) {
