@@ -1,6 +1,5 @@
 #include "rules/Battle.h"
 
-#include "rules/BattleNames.h"
 #include "rules/Creatures.h"
 #include "rules/GameNames.h"
 #include "rules/Phrase.h"
@@ -15,13 +14,6 @@
 namespace {
 
 using R = BattleRequest;
-
-constexpr std::string_view Strikes[] = {ProgramText("Melee"), ProgramText("Ranged"), ProgramText("Spell")};
-constexpr std::string_view Specialties[] = {"None", "Offense", "Archery", "Armorer"};
-constexpr std::string_view StackSpells[] = {"Bless",          "Curse",      "Bloodlust", "Precision",
-                                            "Weakness",       "Stone Skin", "Prayer",    "Frenzy",
-                                            "Disrupting Ray", "Shield",     "Air Shield"};
-static_assert(std::size(StackSpellNameRows) == std::size(StackSpells));
 
 // The texts of a blow's steps: its one damage, its least, its greatest and its average. A blow by what is left of
 // a stack takes the number of its creatures first.
@@ -599,31 +591,6 @@ const BattleSideFields DefenderFields{
     {&R::DefBless, &R::DefCurse, &R::DefBloodlust, &R::DefPrecision, &R::DefWeakness, &R::DefStoneSkin, &R::DefPrayer,
      &R::DefFrenzy, &R::DefDisruptingRay, &R::DefShield, &R::DefAirShield},
 };
-
-std::vector<std::string_view> RuleSetNames()
-{
-    return {RuleSetName(RuleSet::Complete), RuleSetName(RuleSet::HornOfTheAbyss)};
-}
-
-std::vector<std::string_view> StrikeNames()
-{
-    return {std::begin(Strikes), std::end(Strikes)};
-}
-
-std::vector<std::string_view> SpecialtyNames()
-{
-    return {std::begin(Specialties), std::end(Specialties)};
-}
-
-std::vector<std::string_view> StackSpellNames()
-{
-    return {std::begin(StackSpells), std::end(StackSpells)};
-}
-
-std::vector<std::string_view> StackSpellLevelNames()
-{
-    return {ProgramText("Not cast"), "Basic", "Advanced", "Expert"};
-}
 
 CalcOutcome CalculateBattle(const BattleRequest &request, Working *working)
 {

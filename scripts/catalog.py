@@ -12,10 +12,12 @@
                                         : ; ? ! and inside « »; Chinese: its own marks, and 、 to list)
     scripts/catalog.py page IN OUT      writes the catalog IN's texts that the web page can show to OUT, without
                                         those only the window or the terminal has, which the page never fetches,
-                                        and without those only its odds view shows
+                                        and without those only its odds view or its Battle page's answers show
     scripts/catalog.py odds IN OUT      writes the catalog IN's texts that only the page's odds view shows to OUT,
                                         without a header: the page reads them after the language's catalog once
                                         the view is first opened
+    scripts/catalog.py battle IN OUT    the same of the texts only the Battle page's answers and their working show,
+                                        which the page reads once the Battle page is first opened
 
 The texts are the window's form (its strings, but for those marked notr), and the string literals that the sources
 give Spoken() (the window's and the terminal's texts), and Phrase(), ProgramText(), Ask(), DamageLine() and
@@ -40,6 +42,10 @@ PAGE_FOLDERS = ('rules', 'language', 'web')
 # view is first opened, so that a first visit carries none of them.
 ODDS_SOURCES = ('rules/Odds.cpp', 'rules/Fight.cpp', 'rules/Chance.cpp', 'web/OddsExports.cpp', 'web/odds-view.js',
                 'web/chart.js')
+# The sources of the Battle page's answers and their working, whose texts no other source of the page has the page
+# fetches only when the Battle page is first opened; its lists' words are apart, in rules/BattleChoices.cpp.
+BATTLE_SOURCES = ('rules/Battle.cpp', 'rules/Battle.h', 'rules/Strike.cpp', 'rules/SpellStrike.cpp',
+                  'rules/BattleArithmetic.cpp')
 CALLS = re.compile(r'\b(?:Spoken|Phrase|ProgramText|ProgramPlural|Ask|DamageLine|SectionLine)\(')
 PLURAL_CALL = 'ProgramPlural('
 PLURAL_FORMS = re.compile(r'nplurals\s*=\s*(\d+)')
@@ -181,10 +187,13 @@ def program_texts(root=ROOT, folders=SOURCE_FOLDERS, leaving_out=()):
 
 
 def page_texts(root=ROOT):
-    """The texts the page shows: (those of its first visit, those only its odds view shows)."""
-    first = set(program_texts(root, PAGE_FOLDERS, ODDS_SOURCES))
-    odds = {text for source in ODDS_SOURCES if (root / source).exists() for text in file_texts(root / source)}
-    return first, odds - first
+    """The texts the page shows: (those of its first visit, those only its odds view shows, those only the Battle
+    page's answers show); a text the odds share with the Battle page's answers is theirs."""
+    def of(sources):
+        return {text for source in sources if (root / source).exists() for text in file_texts(root / source)}
+    first = set(program_texts(root, PAGE_FOLDERS, ODDS_SOURCES + BATTLE_SOURCES))
+    battle = of(BATTLE_SOURCES) - first
+    return first, of(ODDS_SOURCES) - first - battle, battle
 
 
 def quote_po(text):
@@ -378,8 +387,10 @@ def write_page_catalog(source, target, root=ROOT):
     write_catalog(target, header, [entry for entry in entries if entry.text() in shown])
 
 
-def write_odds_catalog(source, target, root=ROOT):
-    shown = page_texts(root)[1]
+def write_part_catalog(part, source, target, root=ROOT):
+    """The texts only the part of the page shows, 'odds' or 'battle', with no header: the page adds them to the
+    language's catalog once the part is first shown."""
+    shown = page_texts(root)[{'odds': 1, 'battle': 2}[part]]
     entries = read_catalog(source)[1]
     write_catalog(target, None, [entry for entry in entries if entry.text() in shown])
 
@@ -395,8 +406,8 @@ def main(arguments):
         update(root)
     elif command == 'page' and len(arguments) == 4:
         write_page_catalog(pathlib.Path(arguments[2]), pathlib.Path(arguments[3]))
-    elif command == 'odds' and len(arguments) == 4:
-        write_odds_catalog(pathlib.Path(arguments[2]), pathlib.Path(arguments[3]))
+    elif command in ('odds', 'battle') and len(arguments) == 4:
+        write_part_catalog(command, pathlib.Path(arguments[2]), pathlib.Path(arguments[3]))
     elif command == 'check':
         found = faults(root)
         for fault in found:

@@ -219,21 +219,27 @@ class CatalogCases(unittest.TestCase):
 
     def test_page_catalogs(self):
         """The page's catalog leaves out the window's and the terminal's own texts, but a text the page's markup
-        shares with the window; and the texts only the odds view shows, which its own catalog holds, with no header,
-        but a text the odds share with another of the page's sources."""
+        shares with the window; the texts only the odds view shows, which its own catalog holds, with no header, but
+        a text the odds share with another of the page's sources; and likewise those only the Battle page's answers
+        show, a text they share with the odds theirs."""
         sources = {
             **SOURCES,
             'web/index.html.in': '<button data-text>Calculate</button>',
-            'rules/Odds.cpp': 'Phrase("%1 HP", {hp}); Phrase("Chance: %1", {chance});',
+            'rules/Odds.cpp': 'Phrase("%1 HP", {hp}); Phrase("Chance: %1", {chance}); Phrase("No retaliation.", {});',
             'web/odds-view.js': "Text('At least');",
+            'rules/Battle.cpp': 'Phrase("No retaliation.", {}); Phrase("Please select the spell.", {});',
         }
-        odds = '\n    msgid "Chance: %1"\n    msgstr "Шанс: %1"\n\n    msgid "At least"\n    msgstr "Не меньше"\n'
+        odds = ('\n    msgid "Chance: %1"\n    msgstr "Шанс: %1"\n\n    msgid "At least"\n    msgstr "Не меньше"\n'
+                '\n    msgid "No retaliation."\n    msgstr "Ответа нет."\n')
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, {**sources, 'translations/ru.po': SOUND + odds})
             written = {}
-            for part, write in (('page', catalog.write_page_catalog), ('odds', catalog.write_odds_catalog)):
+            target = pathlib.Path(root, 'page.po')
+            catalog.write_page_catalog(pathlib.Path(root, 'translations/ru.po'), target, pathlib.Path(root))
+            written['page'] = catalog.read_catalog(target)
+            for part in ('odds', 'battle'):
                 target = pathlib.Path(root, f'{part}.po')
-                write(pathlib.Path(root, 'translations/ru.po'), target, pathlib.Path(root))
+                catalog.write_part_catalog(part, pathlib.Path(root, 'translations/ru.po'), target, pathlib.Path(root))
                 written[part] = catalog.read_catalog(target)
         page_header, page = written['page']
         odds_header, odds = written['odds']
@@ -244,6 +250,9 @@ class CatalogCases(unittest.TestCase):
         self.assertIsNone(odds_header)
         self.assertEqual([(entry.msgid, entry.msgstrs) for entry in odds],
                          [('Chance: %1', ['Шанс: %1']), ('At least', ['Не меньше'])])
+        battle_header, battle = written['battle']
+        self.assertIsNone(battle_header)
+        self.assertEqual([(entry.msgid, entry.msgstrs) for entry in battle], [('No retaliation.', ['Ответа нет.'])])
 
 if __name__ == '__main__':
     unittest.main()

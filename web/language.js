@@ -57,29 +57,37 @@ async function fetchKept(file) {
 }
 
 // The parts of the page whose texts a first visit leaves out, each named as its catalog is (translations/ru-odds.po
-// for the odds view), once one is first shown; and the texts the module was given last.
-const parts = new Set();
+// for the odds view, ru-battle.po for the Battle page's answers), once one is first shown, each with the promise of
+// its texts; and the texts the module was given last.
+const parts = new Map();
 const spoken = { code: 'en', catalog: '', names: '' };
 
 // The language's catalog followed by each part's, which has no header of its own, and its names of the game.
 async function useTexts(code) {
   const [catalog, names, ...more] = code === 'en' ? ['', '']
     : await Promise.all([`translations/${code}.po`, `translations/${code}-names.txt`,
-      ...[...parts].map((part) => `translations/${code}-${part}.po`)].map(fetchKept));
+      ...[...parts.keys()].map((part) => `translations/${code}-${part}.po`)].map(fetchKept));
   Object.assign(spoken, { code, catalog: [catalog, ...more].join('\n'), names });
   useLanguage(code, spoken.catalog, names);
 }
 
-/** Speaks the texts of the part of the page named part too, from now on and in every language: fetches them once. */
-export async function speakPart(part) {
-  if (parts.has(part)) {
-    return;
+/**
+ * Speaks the texts of the part of the page named part too, from now on and in every language: fetches them once. A
+ * part that could not be fetched, offline, is asked again the next time.
+ */
+export function speakPart(part) {
+  if (!parts.has(part)) {
+    parts.set(part, (async () => {
+      if (spoken.code !== 'en') {
+        spoken.catalog += `\n${await fetchKept(`translations/${spoken.code}-${part}.po`)}`;
+        useLanguage(spoken.code, spoken.catalog, spoken.names);
+      }
+    })().catch((error) => {
+      parts.delete(part);
+      throw error;
+    }));
   }
-  parts.add(part);
-  if (spoken.code !== 'en') {
-    spoken.catalog += `\n${await fetchKept(`translations/${spoken.code}-${part}.po`)}`;
-    useLanguage(spoken.code, spoken.catalog, spoken.names);
-  }
+  return parts.get(part);
 }
 
 /**

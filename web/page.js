@@ -5,7 +5,7 @@ import { fillFromAddress, readAddress, writeAddress, writeLanguage, writeView } 
 import { calculate, chooseLanguage, languages, listItems } from './calculator.js';
 import { showChosen, wireCreatureList } from './creatures.js';
 import { leave, wireField } from './fields.js';
-import { speak, Text } from './language.js';
+import { speak, speakPart, Text } from './language.js';
 import { showMessage } from './message.js';
 import { selectTab, wireTabs } from './tabs.js';
 
@@ -162,10 +162,25 @@ function clearAnswer(page) {
   }
 }
 
+// The Battle page's answers and their working speak texts of their own, which come when the page is first opened: a
+// first visit that never opens it carries none of them. Offline, where they never came, the answers are English.
+const battlePanel = document.getElementById('BattleTab');
+function speakBattle() {
+  return speakPart('battle').catch(() => {});
+}
+new MutationObserver(() => {
+  if (!battlePanel.hidden) {
+    speakBattle();
+  }
+}).observe(battlePanel, { attributes: true, attributeFilter: ['hidden'] });
+
 // Each field is first corrected as leaving it would, then the page's controls go to the module as they read. A
 // prompt goes to the message box and leaves the results, and their working, as they were; but for the Battle page's,
 // which go, as in the window, since they answered other inputs.
-function calculatePage(page) {
+async function calculatePage(page) {
+  if (page.dataset.calculation === 'Battle') {
+    await speakBattle();
+  }
   for (const field of page.querySelectorAll('[role="spinbutton"]')) {
     leave(field);
   }
