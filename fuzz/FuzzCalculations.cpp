@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -280,17 +281,30 @@ void CheckSection(std::string_view line, std::int64_t stack)
             ++at;
         }
     }
-    Require(numbers.size() == 2 || numbers.size() == 6, "battle: a section of another shape");
-    if (numbers.size() == 6) {
+    // One damage and one number killed; a range of damage that kills one number, or one damage whose kills in all
+    // range (a second strike's, which counts the first's); a range of both.
+    Require(numbers.size() == 2 || numbers.size() == 4 || numbers.size() == 6, "battle: a section of another shape");
+    const bool damageRanges = line.find(" to ") < line.find(" damage");
+    std::int64_t most = numbers[1];
+    if (numbers.size() == 4 && damageRanges) {
+        Require(numbers[0] <= numbers[2] && numbers[2] <= numbers[1], "battle: damage out of order");
+        most = numbers[3];
+    } else if (numbers.size() == 4) {
+        Require(numbers[1] <= numbers[3] && numbers[3] <= numbers[2], "battle: kills out of order");
+        most = numbers[2];
+    } else if (numbers.size() == 6) {
         Require(numbers[0] <= numbers[2] && numbers[2] <= numbers[1], "battle: damage out of order");
         Require(numbers[3] <= numbers[5] && numbers[5] <= numbers[4], "battle: kills out of order");
+        most = numbers[4];
     }
-    Require(numbers[numbers.size() == 6 ? 4 : 1] <= stack, "battle: more killed than there were");
+    Require(most <= stack, "battle: more killed than there were");
 }
 
 void CheckBattle(FuzzedDataProvider &provider)
 {
     BattleRequest request;
+    constexpr std::string_view Rules[] = {"Complete edition", "Horn of the Abyss"};
+    request.Rules = AnyText(provider, Rules);
     constexpr std::string_view Strikes[] = {"Melee", "Ranged", "Spell"};
     request.Strike = AnyText(provider, Strikes);
     request.Far = provider.ConsumeBool();
@@ -311,6 +325,7 @@ void CheckBattle(FuzzedDataProvider &provider)
             request.*spell = AnyLevel(provider);
         request.*side->Specialty = AnyText(provider, Specialties);
         request.*side->Lucky = provider.ConsumeBool();
+        request.*side->Unlucky = provider.ConsumeBool();
     }
     request.DefProtection = AnyLevel(provider);
     request.DefPetrified = provider.ConsumeBool();
@@ -320,12 +335,18 @@ void CheckBattle(FuzzedDataProvider &provider)
     Require(WorkedAlike(outcome, CalculateBattle(request, &working), working), "battle: its working unlike its answer");
     if (outcome.IsPrompt())
         return;
-    const std::int64_t defenders = BattleRequest::QtyRange.Clamp(request.DefQty);
-    const std::int64_t attackers = BattleRequest::QtyRange.Clamp(request.AttQty);
+    // A stack's size of 0 is one not given, which takes the whole strike.
+    const auto size = [](int qty) {
+        return qty == 0 ? std::numeric_limits<std::int64_t>::max() : BattleRequest::QtyRange.Clamp(qty);
+    };
+    const std::int64_t defenders = size(request.DefQty), attackers = size(request.AttQty);
     for (const std::string &line : outcome.Lines) {
+        // A section's line has kills; a line that only names what it needs, or why there is none, has none.
+        if (line.find("killing") == std::string::npos)
+            continue;
         if (line.starts_with("Strike: ") || line.starts_with("Death Blow") || line.starts_with("Second strike: "))
             CheckSection(line, defenders);
-        else if (line.starts_with("Retaliation: "))
+        else if (line.starts_with("Retaliation: ") || line.starts_with("Preemptive shot: "))
             CheckSection(line, attackers);
     }
 }

@@ -299,12 +299,12 @@ std::int64_t HPLeft(int qty, int hp, std::int64_t damage)
 bool PreemptiveShot(const BattleSide &attacker, const BattleSide &defender, const StrikeSetting &setting,
                     std::array<Course, 3> &courses, std::vector<std::string> &lines, Working *working)
 {
+    Record(working, [] { return Phrase("Preemptive shot, by the enemy's creatures, before your shot:", {}); });
+    const Blow shot = PrepareBlow(defender, attacker, setting.ShotBack(), working);
     if (defender.Qty == 0) {
         lines.emplace_back(EnemySizeNotGivenFirst);
         return true;
     }
-    Record(working, [] { return Phrase("Preemptive shot, by the enemy's creatures, before your shot:", {}); });
-    const Blow shot = PrepareBlow(defender, attacker, setting.ShotBack(), working);
     StrikesBy shots(shot, working, PreemptiveTexts);
     const Range damage{shots.Least(defender.Qty), shots.Average(defender.Qty), shots.Greatest(defender.Qty)};
     if (attacker.Qty == 0) {

@@ -214,6 +214,10 @@ TEST(HornOfTheAbyss, WhatItsCreaturesBringToTheStrike)
               "No retaliation: a shot is not answered.\n");
     archers.DefQty = 0;
     EXPECT_EQ(Describe(CalculateBattle(archers)), std::string(EnemySizeNotGivenFirst) + "\n");
+    // Its working still shows the blow, what the size is needed for.
+    Working working;
+    CalculateBattle(archers, &working);
+    EXPECT_FALSE(working.Steps.empty());
 
     BattleRequest lucky = Hota("Archangel", 1, "Arch Devil", 2);
     lucky.AttLucky = true;
