@@ -43,8 +43,11 @@ std::string Read;
 void KeepEnglishOnly()
 {
     for (const std::span<GameName> table : Tables)
-        for (GameName &name : table)
-            name = GameName{.English = name.English};
+        for (GameName &name : table) {
+            GameName english{};
+            english.English = name.English;
+            name = english;
+        }
 }
 
 } // namespace
