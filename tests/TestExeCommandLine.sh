@@ -64,13 +64,13 @@ check "a number out of range" 1 "" \
     $'korvath-calculator: --attack: \'100\' is not a whole number from 1 to 99, nor a range a..b of them.\n' \
     damage --attack 100
 check "a misspelt name" 1 "" \
-    $'korvath-calculator: --spell: \'Firebal\' is not a choice; did you mean \'Fireball\'?\n' spell --spell Firebal
+    $'korvath-calculator: --spell: \'Fierball\' is not a choice; did you mean \'Fireball\'?\n' spell --spell Fierball
 check "not a command" 1 "" \
     $'korvath-calculator: \'spel\' is not a command; did you mean \'spell\'?\n' spel
 # The .com passes its command line on as it came: quotes and spaces reach the .exe's arguments unchanged.
-check "a quoted argument with a space" 1 "" \
-    $'korvath-calculator: --spell: \'Magic Arrow \' is not a choice; did you mean \'Magic Arrow\'?\n' \
-    spell --spell "Magic Arrow "
+check "a quoted argument with two spaces" 1 "" \
+    $'korvath-calculator: --spell: \'Magic  Arrow\' is not a choice; did you mean \'Magic Arrow\'?\n' \
+    spell --spell "Magic  Arrow"
 
 # The working's ×, ÷ and → to a file or a pipe: the same UTF-8 bytes as on Linux.
 explain=(skill --skill Intelligence --skill-level Expert --level 3 --explain)

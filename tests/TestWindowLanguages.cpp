@@ -97,8 +97,8 @@ void CheckTextsWhole(const QWidget &area)
     }
 }
 
-// A label that wraps breaks its lines only at a space, between two Chinese characters or after a Chinese mark,
-// never inside a word; its last line holds more than the colon; no line is wider than the label.
+// A label that wraps breaks its lines only at a space, or before or after a Chinese character or mark, never inside
+// a word; its last line holds more than the colon (a word, or the figure after it); no line is wider than the label.
 void CheckLabelLines(const QWidget &area)
 {
     const auto wide = [](QChar character) { return character.unicode() >= 0x2E80; };
@@ -114,12 +114,12 @@ void CheckLabelLines(const QWidget &area)
             QVERIFY2(line.naturalTextWidth() <= label->contentsRect().width() + 0.5, qPrintable(text));
             const int start = line.textStart();
             if (start > 0)
-                QVERIFY2(text[start - 1] == u' ' || (wide(text[start - 1]) && wide(text[start])),
+                QVERIFY2(text[start - 1] == u' ' || wide(text[start - 1]) || wide(text[start]),
                          qPrintable(label->objectName() + " breaks inside a word: " + text));
             lines << text.mid(start, line.textLength()).trimmed();
         }
         layout.endLayout();
-        QVERIFY2(std::any_of(lines.back().begin(), lines.back().end(), [](QChar c) { return c.isLetter(); }),
+        QVERIFY2(std::any_of(lines.back().begin(), lines.back().end(), [](QChar c) { return c.isLetterOrNumber(); }),
                  qPrintable(label->objectName() + " leaves its colon alone on a line: " + text));
     }
 }
@@ -436,6 +436,8 @@ void TestWindowLanguages::TextsFitTheirRoom()
                 // The fight's lines once it is done.
                 if (auto *stop = shown.findChild<QPushButton *>("FightStop"))
                     QTRY_VERIFY_WITH_TIMEOUT(!stop->isEnabled(), 20000);
+                // Laid out again for the lines the fight's end has just written.
+                QApplication::processEvents();
                 CheckNoOverlaps(*sides->currentWidget());
             }
             CheckTextsWhole(shown);

@@ -1,5 +1,6 @@
 #include "ui/BattlePage.h"
 
+#include "ui/CornerTabs.h"
 #include "ui/CreatureList.h"
 #include "ui/DigitField.h"
 #include "ui/DropDownList.h"
@@ -105,9 +106,12 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     // Made in reading order, which is the order the focus takes: the rules, which say which creatures there are,
     // each stack, the strike, then the answer.
     QWidget *rules = RulesControl();
-    auto *sides = Sides = new QTabWidget(this);
+    auto *sides = Sides = new TCornerTabs(this);
     sides->setObjectName("BattleSides");
     sides->setAccessibleName(Spoken("Stacks"));
+    // The rules stand above the stacks, beside their tabs, where the tab bar leaves room; set before the tabs, which
+    // take their height.
+    sides->setCornerWidget(rules, Qt::TopRightCorner);
     // Four pairs to a row, each label on one line, as the English is laid out; or else three; only where neither
     // leaves room on the page does a label take a second line, with four to a row if that is room enough.
     constexpr struct
@@ -128,8 +132,6 @@ TBattlePage::TBattlePage(QWidget *parent) : QWidget(parent)
     OddsTab->setObjectName("OddsTab");
     (new QVBoxLayout(OddsTab))->setContentsMargins(0, 0, 0, 0);
     sides->addTab(OddsTab, Spoken("Odds"));
-    // The rules stand above the stacks, beside their tabs, where the tab bar leaves room.
-    sides->setCornerWidget(rules, Qt::TopRightCorner);
     QWidget *strike = StrikeControls();
 
     BattleCalculateBtn = new QPushButton(Spoken("Calculate"), this);
