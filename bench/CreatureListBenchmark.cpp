@@ -5,7 +5,7 @@
 #include "ui/CreatureList.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -60,13 +60,3 @@ void OfferWhileTyping(benchmark::State &state)
 BENCHMARK(OfferWhileTyping)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
