@@ -14,3 +14,9 @@ inline std::string Describe(const CalcOutcome &outcome)
         text += line + "\n";
     return text;
 }
+
+// The first line the user reads, or the prompt.
+inline std::string FirstLine(const CalcOutcome &outcome)
+{
+    return outcome.IsPrompt() ? "prompt: " + outcome.Prompt : outcome.Lines.front();
+}

@@ -2,6 +2,7 @@
 #include "rules/Creatures.h"
 
 #include "tests/Describe.h"
+#include "tests/StrikeRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,6 @@
 #include <vector>
 
 namespace {
-
-BattleRequest Strike(const char *attacker, int quantity, const char *defender, int defenders = 9999)
-{
-    BattleRequest request;
-    request.AttCreature = attacker;
-    request.AttQty = quantity;
-    request.DefCreature = defender;
-    request.DefQty = defenders;
-    return request;
-}
-
-std::string FirstLine(const CalcOutcome &outcome)
-{
-    return outcome.IsPrompt() ? "prompt: " + outcome.Prompt : outcome.Lines.front();
-}
 
 // The mechanics pages' own cases. Against a hero with Armorer a damage that comes out whole loses 1: 100 Peasants
 // deal 94, where 100 × 0.95 = 95; 99 deal 94.05, so 94 as well.

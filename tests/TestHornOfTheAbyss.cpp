@@ -5,6 +5,7 @@
 #include "rules/Odds.h"
 
 #include "tests/Describe.h"
+#include "tests/StrikeRequest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,25 +14,9 @@
 
 namespace {
 
-BattleRequest Strike(RuleSet rules, const char *attacker, int quantity, const char *defender, int defenders = 9999)
-{
-    BattleRequest request;
-    request.Rules = RuleSetName(rules);
-    request.AttCreature = attacker;
-    request.AttQty = quantity;
-    request.DefCreature = defender;
-    request.DefQty = defenders;
-    return request;
-}
-
 BattleRequest Hota(const char *attacker, int quantity, const char *defender, int defenders = 9999)
 {
     return Strike(RuleSet::HornOfTheAbyss, attacker, quantity, defender, defenders);
-}
-
-std::string FirstLine(const CalcOutcome &outcome)
-{
-    return outcome.IsPrompt() ? "prompt: " + outcome.Prompt : outcome.Lines.front();
 }
 
 struct RuleSetCase

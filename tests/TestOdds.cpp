@@ -6,6 +6,8 @@
 #include "rules/Odds.h"
 #include "rules/Strike.h"
 
+#include "tests/StrikeRequest.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,16 +42,6 @@ TEST(Chance, Texts)
     EXPECT_EQ(DecimalText(Chance::Of(999999999999999, 1000000000000000), 12), "1.000000000000");
     EXPECT_EQ(DecimalText(Chance::Mixed(0.5, false), 12), "0.500000000000");
     EXPECT_EQ(DecimalText(Chance::Mixed(0x1p-70, false), 12), "0.000000000000");
-}
-
-BattleRequest Strike(const char *attacker, int quantity, const char *defender, int defenders)
-{
-    BattleRequest request;
-    request.AttCreature = attacker;
-    request.AttQty = quantity;
-    request.DefCreature = defender;
-    request.DefQty = defenders;
-    return request;
 }
 
 // Each number killed that can be, with its chance as a fraction: "2: 1/9".
