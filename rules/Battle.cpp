@@ -66,12 +66,12 @@ struct Bases
     std::int64_t Greatest = 0;
 };
 
-// The step that says the quirk decided the damage of a base, where it did.
-void RecordQuirk(Working *working, const Product &product, std::int64_t base)
+// The step that says the quirk decided the damage of a base, or of the midpoint of two (given twice), where it did.
+void RecordQuirk(Working *working, const Product &product, std::int64_t base, bool midpoint = false)
 {
     if (working == nullptr)
         return;
-    if (std::string quirk = product.Quirk(base); !quirk.empty())
+    if (std::string quirk = midpoint ? product.HalfQuirk(base) : product.Quirk(base); !quirk.empty())
         working->Steps.push_back(std::move(quirk));
 }
 
@@ -99,8 +99,7 @@ std::int64_t Average(const Blow &blow, const Bases &bases, Working *working, Lab
     Record(working, [=, &blow] {
         return what.Step(&BlowTexts::Average, blow.Multiplied.HalfStep(bases.Least, bases.Greatest));
     });
-    if (working != nullptr && !blow.Multiplied.HalfQuirk(bases.Least + bases.Greatest).empty())
-        working->Steps.push_back(blow.Multiplied.HalfQuirk(bases.Least + bases.Greatest));
+    RecordQuirk(working, blow.Multiplied, bases.Least + bases.Greatest, true);
     return blow.Multiplied.HalfDamage(bases.Least + bases.Greatest);
 }
 

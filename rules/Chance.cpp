@@ -33,10 +33,7 @@ std::string Digits(Wide count, Wide total, int places)
         else
             ++whole;
     }
-    std::string text;
-    for (Wide w = whole; w != 0 || text.empty(); w /= 10)
-        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(w % 10)));
-    return text + digits;
+    return WideDigits(whole) + digits;
 }
 
 // A double's value as count ÷ total, exactly, for a chance not below 2^-60: smaller ones write as 0 in every place

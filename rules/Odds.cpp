@@ -386,16 +386,13 @@ void FollowingOdds(Strikes &strikes, const std::vector<Outcome> &first, StrikeOd
     // kills.
     const bool twice = own.StrikesTwice && (own.Shooter ? ranged : !ranged);
     const bool ferocious = own.Ferocity && !ranged && !twice;
-    if (ferocious) {
-        const bool kills = std::any_of(first.begin(), first.end(), [](const Outcome &o) { return o.Kills > 0; });
-        const bool always = std::all_of(first.begin(), first.end(), [](const Outcome &o) { return o.Kills > 0; });
-        if (!kills)
-            odds.Notes.push_back(Phrase("Ferocity: no second strike, as the strike kills no enemy creature.", {}));
-        else if (!always)
-            odds.Notes.push_back(Phrase("Ferocity: a second strike only where the strike kills.", {}));
-    }
-    const bool again =
-        twice || (ferocious && std::any_of(first.begin(), first.end(), [](const Outcome &o) { return o.Kills > 0; }));
+    const auto killing = [](const Outcome &o) { return o.Kills > 0; };
+    const bool ferociousKills = ferocious && std::any_of(first.begin(), first.end(), killing);
+    if (ferocious && !ferociousKills)
+        odds.Notes.push_back(Phrase("Ferocity: no second strike, as the strike kills no enemy creature.", {}));
+    else if (ferociousKills && !std::all_of(first.begin(), first.end(), killing))
+        odds.Notes.push_back(Phrase("Ferocity: a second strike only where the strike kills.", {}));
+    const bool again = twice || ferociousKills;
     if (TooMuchToFollow(strikes, first.size(), again)) {
         SampleFollowing(strikes, first, {answers, again, ferocious, hypnotized}, odds);
         return;

@@ -1,7 +1,7 @@
 #include "rules/Phrase.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace {
 
