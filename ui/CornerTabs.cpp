@@ -18,8 +18,9 @@ protected:
         // The tab widget takes the tab bar's base line off the corner's height.
         QSize size = QTabBar::tabSizeHint(index);
         if (const QWidget *corner = Tabs->cornerWidget(Qt::TopRightCorner))
-            size.setHeight(std::max(size.height(), corner->sizeHint().height() +
-                                                       style()->pixelMetric(QStyle::PM_TabBarBaseHeight, nullptr, Tabs)));
+            size.setHeight(
+                std::max(size.height(), corner->sizeHint().height() +
+                                            style()->pixelMetric(QStyle::PM_TabBarBaseHeight, nullptr, Tabs)));
         return size;
     }
 

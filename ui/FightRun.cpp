@@ -32,8 +32,3 @@ double TFightRun::Done() const
 {
     return Permille.load(std::memory_order_relaxed) / 1000.0;
 }
-
-bool TFightRun::Running() const
-{
-    return Thread->isRunning();
-}

@@ -25,7 +25,6 @@ public:
     void Stop();
     /// The share of the fight done, 0 to 1.
     double Done() const;
-    bool Running() const;
     /// The outcome, once Finished has been sent.
     const FightOdds &Odds() const { return Outcome; }
 

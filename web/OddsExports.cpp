@@ -60,13 +60,6 @@ void Section(std::u16string &text, std::string_view title, const KillOdds &odds)
     Rows(text, odds.Exactly, &odds.AtLeast);
 }
 
-// An average as the fight's lines write it: in tenths, the nearest.
-std::string AverageText(double value)
-{
-    const auto tenths = static_cast<std::int64_t>(std::llround(value * 10));
-    return Phrase("%1.%2", {std::to_string(tenths / 10), std::to_string(tenths % 10)});
-}
-
 } // namespace
 
 /// The odds of the strike: a chart of the enemy's creatures killed, the chance to destroy the stack, then a chart each
@@ -118,15 +111,15 @@ std::string AverageText(double value)
     Line(text, "line", Phrase("Your stack wins: %1", {PercentText(odds.YoursWins)}));
     Line(text, "line", Phrase("The enemy stack wins: %1", {PercentText(odds.EnemyWins)}));
     Line(text, "line", Phrase("Both stand after 100 rounds: %1", {PercentText(odds.Undecided)}));
-    Line(text, "chart", Phrase("Your creatures left, %1 on average:", {AverageText(odds.YoursLeftAverage)}));
+    Line(text, "chart", Phrase("Your creatures left, %1 on average:", {TenthsText(odds.YoursLeftAverage)}));
     Rows(text, odds.YoursLeft, nullptr);
-    Line(text, "chart", Phrase("Enemy creatures left, %1 on average:", {AverageText(odds.EnemyLeftAverage)}));
+    Line(text, "chart", Phrase("Enemy creatures left, %1 on average:", {TenthsText(odds.EnemyLeftAverage)}));
     Rows(text, odds.EnemyLeft, nullptr);
     if (odds.Sampled > 0)
         Line(text, "line",
              Phrase("Sampled from %1 fights: each chance within %2 of the fight's, and each average within %3, in 999 "
                     "cases of 1000.",
                     {std::to_string(odds.Sampled), PercentText(Chance::Mixed(odds.Bound, false)),
-                     AverageText(odds.AverageBound)}));
+                     TenthsText(odds.AverageBound)}));
     return Answer(std::move(text));
 }
