@@ -124,6 +124,20 @@ void CheckLabelLines(const QWidget &area)
     }
 }
 
+// A control named after the label before it (where Qt does not name it after its buddy label itself) is named
+// without the label's colon, in any of the language's forms.
+void CheckLabelledNames(const QWidget &area)
+{
+    for (const QLabel *label : area.findChildren<QLabel *>()) {
+        const QWidget *control = label->buddy();
+        if (control == nullptr || !label->isVisible() || control->accessibleName().isEmpty())
+            continue;
+        const QString name = control->accessibleName();
+        QVERIFY2(!name.endsWith(u':') && !name.endsWith(u'\uFF1A') && name == name.trimmed(),
+                 qPrintable(control->objectName() + " is named '" + name + "'"));
+    }
+}
+
 // A control keeps its natural height: a layout's, its size hint's; one the form places, a line of its text inside
 // its frame.
 void CheckNaturalHeights(const QWidget &area)
@@ -443,6 +457,7 @@ void TestWindowLanguages::TextsFitTheirRoom()
             CheckTextsWhole(shown);
             CheckLabelLines(shown);
             CheckNaturalHeights(shown);
+            CheckLabelledNames(shown);
             if (QTest::currentTestFailed())
                 return;
         }

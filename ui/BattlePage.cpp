@@ -4,6 +4,7 @@
 #include "ui/CreatureList.h"
 #include "ui/DigitField.h"
 #include "ui/DropDownList.h"
+#include "ui/LabelName.h"
 #include "ui/MessageBox.h"
 #include "ui/OddsView.h"
 #include "ui/SpinEdit.h"
@@ -79,10 +80,7 @@ void Pair(QGridLayout *grid, int row, int column, const QString &text, QWidget *
     label->setObjectName(control->objectName() + "Label");
     label->setWordWrap(wraps);
     label->setBuddy(control);
-    QString name = text;
-    name.remove(u'&');
-    name.chop(1); // the colon, and the space French writes before it
-    name = name.trimmed();
+    const QString name = LabelName(text);
     control->setAccessibleName(side.isEmpty() ? name : side + ": " + name);
     // A creature list's text field takes the focus for it, and speaks for it.
     if (auto *list = qobject_cast<QComboBox *>(control); list != nullptr && list->lineEdit() != nullptr)
@@ -196,7 +194,7 @@ QWidget *TBattlePage::RulesControl()
     auto *label = new QLabel(Spoken("Rules:"), rules);
     label->setObjectName("RulesLabel");
     label->setBuddy(Rules);
-    Rules->setAccessibleName(QString(label->text()).remove(u':').trimmed());
+    Rules->setAccessibleName(LabelName(label->text()));
     row->addWidget(label);
     row->addWidget(Rules);
     return rules;

@@ -1,5 +1,7 @@
 #include "ui/OddsChart.h"
 
+#include "ui/LabelName.h"
+
 #include "language/CatalogTranslator.h"
 #include "rules/Phrase.h"
 
@@ -65,9 +67,7 @@ void TOddsChart::SetOdds(const QString &title, const std::vector<Chance> &exactl
     First = static_cast<int>(std::find_if(Exactly.begin(), Exactly.end(), reached) - Exactly.begin());
     Last = static_cast<int>(Exactly.rend() - std::find_if(Exactly.rbegin(), Exactly.rend(), reached)) - 1;
     // The table's heading is the title with its colon, as the language writes it; the chart's name is without.
-    QString name = title;
-    name.chop(1);
-    setAccessibleName(name.trimmed());
+    setAccessibleName(LabelName(title));
     QStringList table{title};
     int likeliest = -1;
     for (int number = First; number <= Last; ++number) {

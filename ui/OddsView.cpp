@@ -2,6 +2,7 @@
 
 #include "ui/DropDownList.h"
 #include "ui/FightRun.h"
+#include "ui/LabelName.h"
 #include "ui/OddsChart.h"
 
 #include "language/CatalogTranslator.h"
@@ -39,9 +40,7 @@ QLabel *LabelFor(QWidget *control, const QString &text)
     auto *label = new QLabel(text, control->parentWidget());
     label->setObjectName(control->objectName() + "Label");
     label->setBuddy(control);
-    QString name = text;
-    name.chop(1); // the colon, and the space French writes before it
-    control->setAccessibleName(name.trimmed());
+    control->setAccessibleName(LabelName(text));
     return label;
 }
 
@@ -182,10 +181,7 @@ void TOddsView::Answer(const BattleRequest &request, bool again)
         Even->clear();
         return;
     }
-    // The stack it takes is the one asked for: the quantity is the answer's, as on the command line.
-    BattleRequest needed = request;
-    needed.AttQty = 1;
-    const CalcOutcome stack = CalculateNeeded(needed);
+    const CalcOutcome stack = CalculateNeeded(request);
     Certain->setText(Unbroken(stack.IsPrompt() ? stack.Prompt : stack.Lines.front()));
     Even->setText(stack.IsPrompt() ? QString() : Unbroken(stack.Lines.back()));
     StartFight(request);
