@@ -472,9 +472,12 @@ void ReadSides(CommandReader &reader, const QStringList &levels, const QStringLi
 }
 
 // The odds as CSV: for each section in turn, each number of creatures killed from none to the most, its chance and the
-// chance of at least it, with 12 digits after the point.
-void WriteOdds(const StrikeOdds &odds, std::ostream &csv)
+// chance of at least it, with 12 digits after the point. Where the odds are a prompt, nothing is written and the prompt
+// is given, as by the two below.
+std::string WriteOdds(const StrikeOdds &odds, std::ostream &csv)
 {
+    if (!odds.Prompt.empty())
+        return odds.Prompt;
     csv << "section,kills,probability,at_least\n";
     const std::pair<const char *, const KillOdds *> sections[] = {{"preemptive_shot", &odds.Preemptive},
                                                                   {"strike", &odds.Strike},
@@ -494,22 +497,29 @@ void WriteOdds(const StrikeOdds &odds, std::ostream &csv)
             csv << row;
         }
     }
+    return {};
 }
 
 // The stack it takes as CSV, a number left empty where no stack up to the most does it.
-void WriteNeeded(const StackNeeded &needed, std::ostream &csv)
+std::string WriteNeeded(const StackNeeded &needed, std::ostream &csv)
 {
+    if (!needed.Prompt.empty())
+        return needed.Prompt;
     const auto number = [](int qty) { return qty == 0 ? std::string() : std::to_string(qty); };
     csv << "quantity_certain,quantity_even\n" << number(needed.Certain) << ',' << number(needed.Even) << '\n';
+    return {};
 }
 
 // The fight as CSV: the chances of each outcome, and each side's creatures left on average.
-void WriteFight(const FightOdds &fight, std::ostream &csv)
+std::string WriteFight(const FightOdds &fight, std::ostream &csv)
 {
+    if (!fight.Prompt.empty())
+        return fight.Prompt;
     csv << "attacker_wins,defender_wins,undecided,attacker_left_average,defender_left_average\n"
         << DecimalText(fight.YoursWins, 12) << ',' << DecimalText(fight.EnemyWins, 12) << ','
         << DecimalText(fight.Undecided, 12) << ',' << DecimalText(Chance::Mixed(fight.YoursLeftAverage, false), 12)
         << ',' << DecimalText(Chance::Mixed(fight.EnemyLeftAverage, false), 12) << '\n';
+    return {};
 }
 
 // The lines that say the answer needs a stack's size, naming the option that gives it.
@@ -561,18 +571,18 @@ int AnswerBattle(const QStringList &arguments, std::ostream &out, std::ostream &
         return reader.AnswerOne(
             QStringLiteral("odds"),
             [&request](Working *working) { return WithSizeOptions(CalculateOdds(request, working)); },
-            [&request](std::ostream &csv) { WriteOdds(OddsOfStrike(request), csv); }, out, err);
+            [&request](std::ostream &csv) { return WriteOdds(OddsOfStrike(request), csv); }, out, err);
     if (reader.IsSet(QStringLiteral("needed"))) {
         // The stack it takes is the one asked for: the quantity is the answer's.
         request.AttQty = 1;
         return reader.AnswerOne(
             QStringLiteral("needed"), [&request](Working *working) { return CalculateNeeded(request, working); },
-            [&request](std::ostream &csv) { WriteNeeded(StackItTakes(request), csv); }, out, err);
+            [&request](std::ostream &csv) { return WriteNeeded(StackItTakes(request), csv); }, out, err);
     }
     if (reader.IsSet(QStringLiteral("fight")))
         return reader.AnswerOne(
             QStringLiteral("fight"), [&request](Working *working) { return CalculateFight(request, working); },
-            [&request](std::ostream &csv) { WriteFight(FightToTheEnd(request), csv); }, out, err);
+            [&request](std::ostream &csv) { return WriteFight(FightToTheEnd(request), csv); }, out, err);
     return reader.Answer([&request](Working *working) { return WithSizeOptions(CalculateBattle(request, working)); },
                          BattleColumns, out, err);
 }

@@ -263,7 +263,8 @@ int CommandReader::Answer(const Calculation &calculate, const AnswerColumns &col
 }
 
 int CommandReader::AnswerOne(const QString &question, const Calculation &calculate,
-                             const std::function<void(std::ostream &)> &csv, std::ostream &out, std::ostream &err)
+                             const std::function<std::string(std::ostream &)> &csv, std::ostream &out,
+                             std::ostream &err)
 {
     std::string format = "text";
     Choice(FormatOption.names().front(), Formats, format);
@@ -277,12 +278,10 @@ int CommandReader::AnswerOne(const QString &question, const Calculation &calcula
         return *status;
     if (format == "text")
         return WriteAnswers({}, AnswerFormat::Text, explain, calculate, {}, out, err);
-    const CalcOutcome outcome = calculate(nullptr);
-    if (outcome.IsPrompt()) {
-        err << Spoken(outcome.Prompt).toStdString() << '\n';
+    if (const std::string prompt = csv(out); !prompt.empty()) {
+        err << Spoken(prompt).toStdString() << '\n';
         return 2;
     }
-    csv(out);
     return 0;
 }
 

@@ -65,10 +65,10 @@ public:
     /// --explain asks for it; gives the exit status.
     int Answer(const Calculation &calculate, const AnswerColumns &columns, std::ostream &out, std::ostream &err);
     /// Prints the help, the fault, or the answer of one question: in text its lines, and its working with --explain; as
-    /// CSV what csv writes from the request, which a prompt leaves unwritten. A range is refused: the question is
-    /// answered for one request. Gives the exit status.
-    int AnswerOne(const QString &question, const Calculation &calculate, const std::function<void(std::ostream &)> &csv,
-                  std::ostream &out, std::ostream &err);
+    /// CSV what csv writes from the request, or else the prompt csv gives, writing nothing. A range is refused: the
+    /// question is answered for one request. Gives the exit status.
+    int AnswerOne(const QString &question, const Calculation &calculate,
+                  const std::function<std::string(std::ostream &)> &csv, std::ostream &out, std::ostream &err);
     /// Prints the help, the fault, or what list writes; gives the exit status.
     int List(const std::function<void(std::ostream &out)> &list, std::ostream &out, std::ostream &err);
 

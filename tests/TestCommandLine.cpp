@@ -312,6 +312,11 @@ void TestCommandLine::Questions_data()
                        "--defenders", "100",        "--needed", "--format",   "csv"}
         << 0 << "quantity_certain,quantity_even\n87,44\n"
         << "";
+    QTest::newRow("a prompt instead of csv")
+        << QStringList{"battle",     "--rules", "hota",        "--attacker", "Fangarm", "--quantity", "5",
+                       "--defender", "Peasant", "--defenders", "4",          "--fight", "--format",   "csv"}
+        << 2 << ""
+        << "A fight to the end does not follow Hypnotize, which turns a stack to the other side.\n";
     QTest::newRow("the stack it takes needs the enemy's")
         << QStringList{"battle", "--attacker", "Pikeman", "--defender", "Peasant", "--needed"} << 1 << ""
         << "korvath-calculator: --needed needs --defenders as well.\n";
