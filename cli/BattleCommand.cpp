@@ -182,14 +182,6 @@ bool BattleRequest::*const LuckyFields[] = {&BattleRequest::AttLucky, &BattleReq
 bool BattleRequest::*const UnluckyFields[] = {&BattleRequest::AttUnlucky, &BattleRequest::DefUnlucky};
 
 // The rule sets as --rules writes them: "complete", "hota".
-QStringList RuleSetCodes()
-{
-    QStringList codes;
-    for (const RuleSet rules : RuleSets)
-        codes << QString::fromLatin1(RuleSetCode(rules).data(), static_cast<qsizetype>(RuleSetCode(rules).size()));
-    return codes;
-}
-
 std::size_t Index(Stack side)
 {
     return side == Stack::Attacking ? 0 : 1;
@@ -267,10 +259,6 @@ QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QString
 {
     const QString levelChoices = JoinChoices(SpokenNames(levels));
     const QString spellLevelChoices = JoinChoices(SpokenNames(spellLevels));
-    const BattleRequest start;
-    const auto number = [&start](const QString &help, FieldRange range, int BattleRequest::*field) {
-        return DescribeNumber(help, range, start.*field);
-    };
     QList<QCommandLineOption> options{
         {QStringLiteral("rules"),
          Spoken("The rules the battle is fought under: complete, the complete edition's, as when left out, or hota, "
@@ -297,8 +285,8 @@ QList<QCommandLineOption> BattleOptions(const QStringList &spells, const QString
         {QStringLiteral("far"), Spoken("The shot is beyond 10 hexes.")},
         {QStringLiteral("wall"), Spoken("The shot goes through a town's wall.")},
         {QStringLiteral("hexes"),
-         number(Spoken("The hexes the attacker travelled to strike, %1; %2 when left out."), BattleRequest::HexesRange,
-                &BattleRequest::Hexes),
+         DescribeNumber(Spoken("The hexes the attacker travelled to strike, %1; %2 when left out."),
+                        BattleRequest::HexesRange, BattleRequest().Hexes),
          QStringLiteral("n")},
         {QStringLiteral("petrified"), Spoken("The target is petrified.")},
         {QStringLiteral("odds"),

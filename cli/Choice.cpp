@@ -93,6 +93,14 @@ QStringList ChoiceTexts(const std::vector<std::string_view> &names)
     return texts;
 }
 
+QStringList RuleSetCodes()
+{
+    QStringList codes;
+    for (const RuleSet rules : RuleSets)
+        codes << QString::fromLatin1(RuleSetCode(rules).data(), static_cast<qsizetype>(RuleSetCode(rules).size()));
+    return codes;
+}
+
 QStringList CreatureNames(RuleSet rules)
 {
     QStringList names;

@@ -12,6 +12,9 @@
 /// The rules' names as texts.
 QStringList ChoiceTexts(const std::vector<std::string_view> &names);
 
+/// The rule sets' codes as --rules takes them: complete, hota.
+QStringList RuleSetCodes();
+
 /// The names of the creatures under the rules in their order, in the language installed.
 QStringList CreatureNames(RuleSet rules = RuleSet::Complete);
 

@@ -7,7 +7,6 @@
 #include "cli/NumberRange.h"
 #include "language/CatalogTranslator.h"
 #include "rules/Creatures.h"
-#include "rules/GameNames.h"
 
 #include <QCoreApplication>
 
@@ -65,18 +64,18 @@ CommandReader::CommandReader(const QStringList &arguments, const QString &comman
     all << LanguageHelpOption() << HelpOption;
     Parser.addOptions(all);
     Options = all;
-    CheckSyntax(Parser.parse(arguments), all);
+    CheckSyntax(Parser.parse(arguments));
 }
 
-void CommandReader::CheckSyntax(bool parsed, const QList<QCommandLineOption> &options)
+void CommandReader::CheckSyntax(bool parsed)
 {
     if (!parsed) {
-        Fault = SyntaxFault(Parser, options,
+        Fault = SyntaxFault(Parser, Options,
                             QStringLiteral("%1 %2 --help").arg(QCoreApplication::applicationName(), Command));
         return;
     }
     const QStringList given = Parser.optionNames();
-    for (const QCommandLineOption &option : options) {
+    for (const QCommandLineOption &option : Options) {
         QStringList typed;
         for (const QString &name : given) {
             if (option.names().contains(name))

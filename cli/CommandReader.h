@@ -76,7 +76,7 @@ private:
     bool Reading() const { return Fault.isEmpty() && !Parser.isSet(HelpOption); }
     /// The name the option was given by, as typed; the name itself when it was not given.
     QString Typed(const QString &option) const;
-    void CheckSyntax(bool parsed, const QList<QCommandLineOption> &options);
+    void CheckSyntax(bool parsed);
     void NotAChoice(const QString &option, const QString &text, const QStringList &holding, const QStringList &choices,
                     const QString &listedBy);
     /// The fault or the help when there is one to print, with its status; nothing when the command may answer.

@@ -4,7 +4,6 @@
 #include "cli/CommandReader.h"
 #include "language/CatalogTranslator.h"
 #include "rules/Creatures.h"
-#include "rules/GameNames.h"
 
 #include <algorithm>
 #include <ostream>
@@ -14,9 +13,6 @@ int AnswerCreatures(const QStringList &arguments, std::ostream &out, std::ostrea
 {
     // The towns of both rule sets are choices: the complete edition's creatures are Horn of the Abyss's too.
     const QStringList towns = ChoiceTexts(TownNames(RuleSet::HornOfTheAbyss));
-    QStringList rulesCodes;
-    for (const RuleSet rules : RuleSets)
-        rulesCodes << QString::fromLatin1(RuleSetCode(rules).data(), static_cast<qsizetype>(RuleSetCode(rules).size()));
     CommandReader reader(
         arguments, QStringLiteral("creatures"),
         Spoken("The game's creatures as CSV, in the game's order: each one's town, level\n"
@@ -30,7 +26,7 @@ int AnswerCreatures(const QStringList &arguments, std::ostream &out, std::ostrea
         CommandKind::Listing);
     std::string town, code(RuleSetCode(RuleSet::Complete));
     reader.Choice(QStringLiteral("town"), towns, town);
-    reader.Choice(QStringLiteral("rules"), rulesCodes, code);
+    reader.Choice(QStringLiteral("rules"), RuleSetCodes(), code);
     const RuleSet rules = RuleSetOf(code);
     const std::vector<std::string_view> ownTowns = TownNames(rules);
     if (!town.empty() && std::find(ownTowns.begin(), ownTowns.end(), town) == ownTowns.end())

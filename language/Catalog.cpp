@@ -64,13 +64,8 @@ namespace {
 int CountSlot(std::string_view one, std::string_view other)
 {
     const auto differ = std::mismatch(one.begin(), one.end(), other.begin(), other.end());
-    const auto end = static_cast<std::size_t>(differ.first - one.begin());
-    int slot = 0;
-    for (std::size_t at = 0; at + 1 < end; ++at) {
-        if (IsPlaceholder(one, at))
-            slot = one[++at] - '0';
-    }
-    return slot;
+    const std::vector<int> slots = Placeholders(one.substr(0, static_cast<std::size_t>(differ.first - one.begin())));
+    return slots.empty() ? 0 : slots.back();
 }
 
 } // namespace
