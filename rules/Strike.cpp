@@ -459,10 +459,11 @@ bool ShootsFirst(const BattleSide &target, const StrikeSetting &setting)
 
 std::string LuckNote(const BattleSide &lucky, const BattleSide &devils, RuleSet rules)
 {
-    if (rules != RuleSet::HornOfTheAbyss || !lucky.Lucky)
+    if (!lucky.Lucky)
         return {};
     const std::string_view name = devils.Creature->Name;
-    const int lowered = name == "Arch Devil" ? 2 : name == "Devil" ? 1 : 0;
+    const bool archDevil = name == "Arch Devil";
+    const int lowered = archDevil && rules == RuleSet::HornOfTheAbyss ? 2 : archDevil || name == "Devil" ? 1 : 0;
     if (lowered == 0)
         return {};
     const std::string by = std::to_string(lowered), takes = std::to_string(lowered + 1);

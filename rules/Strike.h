@@ -117,9 +117,9 @@ bool Hypnotized(const BattleSide &striker, int strikers, std::int64_t targetHPLe
 /// and Bounty Hunters shoot first at a shooter that shoots them, where no enemy stands beside them.
 bool ShootsFirst(const BattleSide &target, const StrikeSetting &setting);
 
-/// The note that a side's luck is lowered by its target: Horn of the Abyss's Devils lower their enemy's luck by 1,
-/// its Arch Devils by 2, so a lucky strike at them, or by their enemy at them, takes so much more luck. Empty where
-/// there is none.
+/// The note that a side's luck is lowered by its target: Devils and Arch Devils lower their enemy's luck by 1,
+/// Horn of the Abyss's Arch Devils by 2, so a lucky strike at them, or by their enemy at them, takes so much more
+/// luck. Empty where there is none.
 std::string LuckNote(const BattleSide &lucky, const BattleSide &devils, RuleSet rules);
 
 /// The creatures of a stack of qty that roll their damage: each of them up to 10, ten above.

@@ -208,6 +208,14 @@ TEST(HornOfTheAbyss, WhatItsCreaturesBringToTheStrike)
     lucky.AttLucky = true;
     EXPECT_EQ(CalculateBattle(lucky).Lines.back(),
               "Luck: Arch Devil lowers your stack's luck by 2: its strike can be lucky only from a luck of +3.");
+    // The complete edition's Devils and Arch Devils lower it by 1.
+    lucky.Rules = RuleSetName(RuleSet::Complete);
+    EXPECT_EQ(CalculateBattle(lucky).Lines.back(),
+              "Luck: Arch Devil lowers your stack's luck by 1: its strike can be lucky only from a luck of +2.");
+    BattleRequest devils = Strike("Archangel", 1, "Devil", 2);
+    devils.AttLucky = true;
+    EXPECT_EQ(CalculateBattle(devils).Lines.back(),
+              "Luck: Devil lowers your stack's luck by 1: its strike can be lucky only from a luck of +2.");
 }
 
 // The odds follow the rule set: a lucky strike's least and greatest are the page's; one Sea Dog shooting Peasants
