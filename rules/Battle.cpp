@@ -413,18 +413,11 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
         return defender.Qty > 0 &&
                Hypnotized(attacker, course.Striking, HPLeft(defender.Qty, defender.HP, course.StrikeDamage));
     };
-    std::string silence;
-    if (ranged)
-        silence = Phrase("No retaliation: a shot is not answered.", {});
-    else if (own.NoRetaliation)
-        silence = Phrase("No retaliation: %1 strikes without retaliation.", {attacker.Creature->Name});
-    else if (setting.Petrified)
-        silence = Phrase("No retaliation: a petrified stack does not answer.", {});
-    else if (destroyed)
+    std::string silence = NoAnswerNote(attacker, setting);
+    if (silence.empty() && destroyed)
         silence = Phrase("No retaliation: the enemy stack is destroyed.", {});
-    else if (hypnotized(courses[0]))
-        silence =
-            Phrase("No retaliation: hypnotized by %1, the enemy stack does not answer.", {attacker.Creature->Name});
+    else if (silence.empty() && hypnotized(courses[0]))
+        silence = HypnotizedNote(attacker);
     const bool answers = silence.empty();
     if (answers && defender.Qty == 0) {
         // What is left of a stack of a size not given is not known.
@@ -448,9 +441,7 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
         answering(courses[1], &StrikesBy::Average);
         answering(courses[0], &StrikesBy::Greatest);
         if (!courses[2].Answered && hypnotized(courses[2]))
-            hypnotizeNote = Phrase(
-                "Hypnotize: where your strike leaves the enemy stack %1 hit points or fewer, it does not answer.",
-                {std::to_string(20 + 25 * std::int64_t{courses[2].Striking})});
+            hypnotizeNote = HypnotizeNote(courses[2].Striking);
         const Range damage{courses[2].AnswerDamage, courses[1].AnswerDamage, courses[0].AnswerDamage};
         if (attacker.Qty == 0) {
             // Its kills, and who is left to strike again, need your stack's size.
@@ -466,7 +457,7 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
 
     // A shooter that shoots twice strikes once hand to hand; Horn of the Abyss's Ayssid strikes again where its strike
     // kills. There is no second strike at a stack the least strike destroys.
-    const bool twice = own.StrikesTwice && (own.Shooter ? ranged : !ranged);
+    const bool twice = StrikesTwice(own, ranged);
     const bool ferocious = own.Ferocity && !ranged;
     const auto strikesAgain = [&](const Course &course) {
         // None strike again once the enemy is destroyed, nor where the answer of Fangarms hypnotized them.
@@ -477,13 +468,10 @@ CalcOutcome CreatureStrike(const StrikeQuestion &question, Working *working)
         const bool killed = twice || course.StrikeKills > 0;
         return gone || spellbound || !killed ? 0 : static_cast<int>(course.Striking - course.AnswerKills);
     };
-    std::string ferocityNote;
-    if (ferocious && !twice && !destroyed) {
-        if (courses[2].StrikeKills == 0)
-            ferocityNote = Phrase("Ferocity: no second strike, as the strike kills no enemy creature.", {});
-        else if (courses[0].StrikeKills == 0)
-            ferocityNote = Phrase("Ferocity: a second strike only where the strike kills.", {});
-    }
+    // The least strike is the first course, the greatest the last.
+    std::string ferocityNote = ferocious && !twice && !destroyed
+                                   ? FerocityNote(courses[2].StrikeKills > 0, courses[0].StrikeKills > 0)
+                                   : std::string();
     const bool again = !destroyed && (twice || (ferocious && courses[2].StrikeKills > 0));
     const std::array<int, 3> left =
         again ? std::array{strikesAgain(courses[0]), strikesAgain(courses[1]), strikesAgain(courses[2])}

@@ -91,12 +91,12 @@ struct Fighters
         const bool killed = strike(true, first);
         if (!ranged && !own.NoRetaliation)
             strike(false, EnemyHand);
-        if ((own.StrikesTwice && (own.Shooter ? ranged : !ranged)) || (own.Ferocity && !ranged && killed))
+        if (StrikesTwice(own, ranged) || (own.Ferocity && !ranged && killed))
             strike(true, first);
         const bool theirsKilled = strike(false, EnemyHand);
         if (!theirs.NoRetaliation)
             strike(true, YoursHand);
-        if ((theirs.StrikesTwice && !theirs.Shooter) || (theirs.Ferocity && theirsKilled))
+        if (StrikesTwice(theirs, false) || (theirs.Ferocity && theirsKilled))
             strike(false, EnemyHand);
     }
 

@@ -351,12 +351,8 @@ void FollowingOdds(Strikes &strikes, const std::vector<Outcome> &first, StrikeOd
     const CreatureAbilities &own = attacker.Creature->Abilities;
     const bool ranged = strikes.Question.Setting.Way == Reach::Ranged;
     bool answers = false;
-    if (ranged)
-        odds.Notes.push_back(Phrase("No retaliation: a shot is not answered.", {}));
-    else if (own.NoRetaliation)
-        odds.Notes.push_back(Phrase("No retaliation: %1 strikes without retaliation.", {attacker.Creature->Name}));
-    else if (strikes.Question.Setting.Petrified)
-        odds.Notes.push_back(Phrase("No retaliation: a petrified stack does not answer.", {}));
+    if (std::string silence = NoAnswerNote(attacker, strikes.Question.Setting); !silence.empty())
+        odds.Notes.push_back(std::move(silence));
     else
         answers = !odds.Destroyed.Certain;
     if (answers && defender.Qty == 0) {
@@ -375,23 +371,19 @@ void FollowingOdds(Strikes &strikes, const std::vector<Outcome> &first, StrikeOd
             return outcome.Kills == defender.Qty || hypnotized(outcome);
         })) {
         answers = false;
-        odds.Notes.push_back(
-            Phrase("No retaliation: hypnotized by %1, the enemy stack does not answer.", {attacker.Creature->Name}));
+        odds.Notes.push_back(HypnotizedNote(attacker));
     } else if (answers && std::any_of(first.begin(), first.end(), hypnotized)) {
-        odds.Notes.push_back(
-            Phrase("Hypnotize: where your strike leaves the enemy stack %1 hit points or fewer, it does not answer.",
-                   {std::to_string(20 + 25 * std::int64_t{first.back().Striking})}));
+        odds.Notes.push_back(HypnotizeNote(first.back().Striking));
     }
     // A shooter that shoots twice strikes once hand to hand; Horn of the Abyss's Ayssid strikes again where its strike
     // kills.
-    const bool twice = own.StrikesTwice && (own.Shooter ? ranged : !ranged);
+    const bool twice = StrikesTwice(own, ranged);
     const bool ferocious = own.Ferocity && !ranged && !twice;
     const auto killing = [](const Outcome &o) { return o.Kills > 0; };
     const bool ferociousKills = ferocious && std::any_of(first.begin(), first.end(), killing);
-    if (ferocious && !ferociousKills)
-        odds.Notes.push_back(Phrase("Ferocity: no second strike, as the strike kills no enemy creature.", {}));
-    else if (ferociousKills && !std::all_of(first.begin(), first.end(), killing))
-        odds.Notes.push_back(Phrase("Ferocity: a second strike only where the strike kills.", {}));
+    if (std::string note = FerocityNote(ferociousKills, std::all_of(first.begin(), first.end(), killing));
+        ferocious && !note.empty())
+        odds.Notes.push_back(std::move(note));
     const bool again = twice || ferociousKills;
     if (TooMuchToFollow(strikes, first.size(), again)) {
         SampleFollowing(strikes, first, {answers, again, ferocious, hypnotized}, odds);

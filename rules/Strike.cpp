@@ -447,9 +447,54 @@ int AccurateShotChance(const BattleSide &shooter, const StrikeSetting &setting)
     return setting.Far ? 2 : 3;
 }
 
+bool StrikesTwice(const CreatureAbilities &abilities, bool ranged)
+{
+    return abilities.StrikesTwice && (abilities.Shooter ? ranged : !ranged);
+}
+
+std::string NoAnswerNote(const BattleSide &attacker, const StrikeSetting &setting)
+{
+    if (setting.Way == Reach::Ranged)
+        return Phrase("No retaliation: a shot is not answered.", {});
+    if (attacker.Creature->Abilities.NoRetaliation)
+        return Phrase("No retaliation: %1 strikes without retaliation.", {attacker.Creature->Name});
+    if (setting.Petrified)
+        return Phrase("No retaliation: a petrified stack does not answer.", {});
+    return {};
+}
+
+namespace {
+
+std::int64_t HypnotizedHPLimit(int strikers)
+{
+    return 20 + 25 * std::int64_t{strikers};
+}
+
+} // namespace
+
 bool Hypnotized(const BattleSide &striker, int strikers, std::int64_t targetHPLeft)
 {
-    return striker.Creature->Abilities.Hypnotizes && targetHPLeft <= 20 + 25 * std::int64_t{strikers};
+    return striker.Creature->Abilities.Hypnotizes && targetHPLeft <= HypnotizedHPLimit(strikers);
+}
+
+std::string HypnotizedNote(const BattleSide &attacker)
+{
+    return Phrase("No retaliation: hypnotized by %1, the enemy stack does not answer.", {attacker.Creature->Name});
+}
+
+std::string HypnotizeNote(int strikers)
+{
+    return Phrase("Hypnotize: where your strike leaves the enemy stack %1 hit points or fewer, it does not answer.",
+                  {std::to_string(HypnotizedHPLimit(strikers))});
+}
+
+std::string FerocityNote(bool anyKills, bool everyOneKills)
+{
+    if (!anyKills)
+        return Phrase("Ferocity: no second strike, as the strike kills no enemy creature.", {});
+    if (!everyOneKills)
+        return Phrase("Ferocity: a second strike only where the strike kills.", {});
+    return {};
 }
 
 bool ShootsFirst(const BattleSide &target, const StrikeSetting &setting)

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+struct CreatureAbilities;
 struct CreatureRow;
 
 /// 0 for "None" or nothing chosen, 1 to 3 for Basic to Expert.
@@ -109,9 +110,26 @@ constexpr int MostAccurateKills(int qty, int chance)
     return (qty * chance + 99) / 100;
 }
 
+/// Whether a creature strikes twice, shooting or hand to hand as it strikes: a shooter that shoots twice strikes once
+/// hand to hand.
+bool StrikesTwice(const CreatureAbilities &abilities, bool ranged);
+
+/// Why the target does not answer the attacker's strike, whatever the strike deals: a shot, an attacker that strikes
+/// without retaliation, a petrified target. Empty where it answers.
+std::string NoAnswerNote(const BattleSide &attacker, const StrikeSetting &setting);
+
 /// Whether the striker's blow leaves its target hypnotized, unable to answer: Horn of the Abyss's Fangarms do so to a
 /// target of at most 20 + 25 hit points for each of them, after the blow, left.
 bool Hypnotized(const BattleSide &striker, int strikers, std::int64_t targetHPLeft);
+
+/// The notes of Hypnotize: that every strike of the attacker's Fangarms leaves the enemy stack unable to answer, or
+/// that those that leave it so few hit points do.
+std::string HypnotizedNote(const BattleSide &attacker);
+std::string HypnotizeNote(int strikers);
+
+/// The note of Ferocity, whose second strike needs a kill: none where no strike kills, some where not every one does;
+/// empty where every one does.
+std::string FerocityNote(bool anyKills, bool everyOneKills);
 
 /// Whether the shooter's shot at the target is answered first by a preemptive shot: Horn of the Abyss's Gunslingers
 /// and Bounty Hunters shoot first at a shooter that shoots them, where no enemy stands beside them.
