@@ -22,6 +22,10 @@ struct Chance
     bool None() const { return Exact() ? Count == 0 : Value == 0; }
 };
 
+/// A chance sampled from n trials is within Within999 × 0.5 ÷ √n of the exact in 999 cases of 1000, the normal
+/// deviate 999 cases stay within times the widest deviation, a chance of one half's.
+inline constexpr double Within999 = 3.29;
+
 /// The chance as a percentage with one decimal: "12.3 %"; "under 0.1 %" for a chance that is not none but rounds to
 /// 0; "over 99.9 %" for one not certain that rounds to 100; "certain"; "0 %" for none.
 std::string PercentText(const Chance &chance);

@@ -32,8 +32,6 @@ constexpr int SampledFights = 1 << 16;
 constexpr int LeastSampledFights = SampledFights / 4;
 constexpr int SampledBlock = 1024;
 constexpr std::int64_t MostSampledBlows = 5'000'000;
-// The normal deviate that 999 cases of 1000 stay within.
-constexpr double Within999 = 3.29;
 
 // A blow of the fight, with its Death Blow where the striker has one.
 struct FightBlow
@@ -368,11 +366,8 @@ std::optional<Tally> SampledFight(const Fighters &sides, const std::function<boo
     std::map<int, std::vector<double>> accurate;
     const auto accurateKills = [&](int shooters) {
         std::vector<double> &atLeast = accurate[shooters];
-        if (atLeast.empty()) {
-            atLeast = AccurateKills(shooters, sides.Accurate, MostAccurateKills(shooters, sides.Accurate));
-            for (std::size_t kills = atLeast.size() - 1; kills-- > 0;)
-                atLeast[kills] += atLeast[kills + 1];
-        }
+        if (atLeast.empty())
+            atLeast = AccurateAtLeast(shooters, sides.Accurate);
         // The most for which the draw falls within the chance of at least so many.
         const double draw = generator.Unit();
         std::int64_t kills = 0;
@@ -399,12 +394,7 @@ std::optional<Tally> SampledFight(const Fighters &sides, const std::function<boo
             const int creatures = Fighters::Creatures(striker, mine ? yours : enemy);
             // What the blow killed matters to Ferocity alone.
             const int before = sides.Ferocious ? Fighters::Creatures(target, struckHP) : 0;
-            const Blow &struck = blow.Doubled && generator.Below(5) == 0 ? *blow.Doubled : blow.Normal;
-            std::int64_t rolled = 0;
-            const auto width = static_cast<std::uint64_t>(struck.Greatest - struck.Least + 1);
-            for (int roll = 0; roll < RollingCreatures(creatures); ++roll)
-                rolled += struck.Least + static_cast<std::int64_t>(generator.Below(width));
-            struckHP -= struck.Multiplied.Damage(StackBase(rolled, creatures));
+            struckHP -= RolledDamage(generator, blow.Normal, blow.Doubled, creatures);
             if (&blow == &sides.Opening && sides.Accurate > 0 && struckHP > 0) {
                 // Each kill takes the top creature, and the one below stands at full health.
                 const std::int64_t left = Fighters::Creatures(target, struckHP) - accurateKills(creatures);

@@ -7,6 +7,7 @@
 #include "rules/Strike.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -294,14 +295,6 @@ void SampleFollowing(const Strikes &strikes, const std::vector<Outcome> &first, 
     constexpr int Samples = 1 << 16;
     const BattleSide &attacker = strikes.Attacker, &defender = strikes.Defender;
     Generator generator;
-    const auto roll = [&generator](const Blow &blow, const std::optional<Blow> &doubled, int qty) {
-        const Blow &struck = doubled && generator.Below(5) == 0 ? *doubled : blow;
-        const auto width = static_cast<std::uint64_t>(struck.Greatest - struck.Least + 1);
-        std::int64_t rolled = 0;
-        for (int creature = 0; creature < RollingCreatures(qty); ++creature)
-            rolled += struck.Least + static_cast<std::int64_t>(generator.Below(width));
-        return struck.Multiplied.Damage(StackBase(rolled, qty));
-    };
     std::vector<double> upTo; // the chance of each outcome or one before it
     double sum = 0;
     for (const Outcome &outcome : first)
@@ -320,7 +313,7 @@ void SampleFollowing(const Strikes &strikes, const std::vector<Outcome> &first, 
         bool spellbound = false;
         if (rule.Answers && !destroyed && !rule.Hypnotized(outcome)) {
             const int left = static_cast<int>(defender.Qty - outcome.Kills);
-            const std::int64_t reply = roll(strikes.Reply, strikes.DoubledReply, left);
+            const std::int64_t reply = RolledDamage(generator, strikes.Reply, strikes.DoubledReply, left);
             lost = Killed(reply, attacker.HP, attacker.Qty);
             spellbound = Hypnotized(defender, left, std::int64_t{outcome.Striking} * attacker.HP - reply);
         }
@@ -331,16 +324,18 @@ void SampleFollowing(const Strikes &strikes, const std::vector<Outcome> &first, 
         const int left = static_cast<int>(outcome.Striking - lost);
         std::int64_t total = outcome.Kills;
         if (!destroyed && left > 0 && !spellbound && !(rule.Ferocious && outcome.Kills == 0))
-            total = Killed(outcome.Damage + roll(strikes.Struck, strikes.Doubled, left), defender.HP, defender.Qty);
+            total = Killed(outcome.Damage + RolledDamage(generator, strikes.Struck, strikes.Doubled, left), defender.HP,
+                           defender.Qty);
         count(inAll, total);
     }
     if (rule.Answers)
         odds.Retaliation = SampledKills(answered, Samples);
     if (rule.Again)
         odds.SecondStrike = SampledKills(inAll, Samples);
-    odds.Notes.push_back(Phrase("Too many courses to follow each in time: the retaliation and the second strike "
-                                "sampled from %1 strikes, each chance within %2 of the exact, in 999 cases of 1000.",
-                                {std::to_string(Samples), PercentText(Chance::Mixed(3.29 * 0.5 / 256, false))}));
+    odds.Notes.push_back(Phrase(
+        "Too many courses to follow each in time: the retaliation and the second strike "
+        "sampled from %1 strikes, each chance within %2 of the exact, in 999 cases of 1000.",
+        {std::to_string(Samples), PercentText(Chance::Mixed(Within999 * 0.5 / std::sqrt(double{Samples}), false))}));
 }
 
 // The retaliation and the second strike: each first strike's outcome, with what is left to answer it, then what is
@@ -486,6 +481,14 @@ std::vector<double> AccurateKills(int shooters, int chance, std::int64_t most)
     }
     chances.push_back(1 - below);
     return chances;
+}
+
+std::vector<double> AccurateAtLeast(int shooters, int chance)
+{
+    std::vector<double> atLeast = AccurateKills(shooters, chance, MostAccurateKills(shooters, chance));
+    for (std::size_t kills = atLeast.size() - 1; kills-- > 0;)
+        atLeast[kills] += atLeast[kills + 1];
+    return atLeast;
 }
 
 Rolls::Rolls(int least, int greatest) : Least(least), Greatest(greatest)
@@ -713,11 +716,8 @@ StackNeeded StackItTakes(const BattleRequest &request, Working *working)
         if (need > most)
             return 0.0;
         std::vector<double> &above = atLeastMore[left];
-        if (above.empty()) {
-            above = AccurateKills(left, accurate, most);
-            for (std::size_t kills = above.size() - 1; kills-- > 0;)
-                above[kills] += above[kills + 1];
-        }
+        if (above.empty())
+            above = AccurateAtLeast(left, accurate);
         return above[static_cast<std::size_t>(need)];
     };
     // The chance as a mixture, over the preemptive shot's damage and the Accurate Shot's kills.

@@ -84,3 +84,6 @@ DamageCounts BlowDamage(const Blow &blow, const Blow *deathBlow, int qty);
 /// kill one: a binomial's chances, the last holding all of them from most on. (1 − p)^n is multiplied out by squaring,
 /// which every CPU rounds alike.
 std::vector<double> AccurateKills(int shooters, int chance, std::int64_t most);
+
+/// The chance that an Accurate Shot by shooters kills at least each number of creatures, 0 to the most it can.
+std::vector<double> AccurateAtLeast(int shooters, int chance);

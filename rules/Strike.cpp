@@ -1,6 +1,7 @@
 #include "rules/Strike.h"
 
 #include "rules/Creatures.h"
+#include "rules/Generator.h"
 #include "rules/Phrase.h"
 
 #include <algorithm>
@@ -445,6 +446,16 @@ int AccurateShotChance(const BattleSide &shooter, const StrikeSetting &setting)
     if (!shooter.Creature->Abilities.AccurateShot || setting.Way != Reach::Ranged || setting.Wall)
         return 0;
     return setting.Far ? 2 : 3;
+}
+
+std::int64_t RolledDamage(Generator &generator, const Blow &blow, const std::optional<Blow> &deathBlow, int qty)
+{
+    const Blow &struck = deathBlow && generator.Below(5) == 0 ? *deathBlow : blow;
+    const auto width = static_cast<std::uint64_t>(struck.Greatest - struck.Least + 1);
+    std::int64_t rolled = 0;
+    for (int creature = 0; creature < RollingCreatures(qty); ++creature)
+        rolled += struck.Least + static_cast<std::int64_t>(generator.Below(width));
+    return struck.Multiplied.Damage(StackBase(rolled, qty));
 }
 
 bool StrikesTwice(const CreatureAbilities &abilities, bool ranged)

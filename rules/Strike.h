@@ -9,9 +9,11 @@
 #include "rules/RuleSet.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+class Generator;
 struct CreatureAbilities;
 struct CreatureRow;
 
@@ -152,6 +154,10 @@ constexpr std::int64_t StackBase(std::int64_t rolled, int qty)
 {
     return qty <= 10 ? rolled : rolled * qty / 10;
 }
+
+/// A blow by a stack of qty as the game rolls it: its Death Blow one time in five where it has one, each rolling
+/// creature's damage between the blow's least and greatest, the stack's base, then the blow's multipliers.
+std::int64_t RolledDamage(Generator &generator, const Blow &blow, const std::optional<Blow> &deathBlow, int qty);
 
 /// The creatures that damage kills of a stack of qty with hp each, the top one at full health; qty 0 is a stack of
 /// a size not given, big enough to take the whole damage.
