@@ -62,17 +62,6 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const GameName *GameNameOf(std::string_view english)
-{
-    for (const std::span<const GameName> table : NameTables()) {
-        for (const GameName &name : table) {
-            if (name.English == english)
-                return &name;
-        }
-    }
-    return nullptr;
-}
-
 // Whether the choice's names hold text: a name of the game's in English, in the language or as another edition
 // names it; a word of the program's in English or as the catalog translates it.
 bool Holds(const QString &choice, const QString &text)

@@ -80,15 +80,20 @@ std::string Folded(std::string_view text)
     return folded;
 }
 
+const GameName *GameNameOf(std::string_view english)
+{
+    return FindName([english](const GameName &row) { return row.English == english; });
+}
+
 std::string_view NameIn(Language language, std::string_view english)
 {
-    const GameName *name = FindName([english](const GameName &row) { return row.English == english; });
+    const GameName *name = GameNameOf(english);
     return name == nullptr ? english : name->In(language);
 }
 
 bool IsGameName(std::string_view english)
 {
-    return FindName([english](const GameName &row) { return row.English == english; }) != nullptr;
+    return GameNameOf(english) != nullptr;
 }
 
 std::string_view EnglishNameOf(Language language, std::string_view text)

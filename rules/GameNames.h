@@ -59,6 +59,9 @@ std::span<const GameName> LevelNameTable(); // None, Basic, Advanced, Expert
 inline constexpr std::size_t NameTableCount = 9;
 std::array<std::span<const GameName>, NameTableCount> NameTables();
 
+/// The game's name whose English edition prints it so, exactly; nullptr where none does.
+const GameName *GameNameOf(std::string_view english);
+
 /// The name the game gives the English name in language; the English name itself when the game has none for it.
 std::string_view NameIn(Language language, std::string_view english);
 
