@@ -62,13 +62,24 @@ async function fetchKept(file) {
 const parts = new Map();
 const spoken = { code: 'en', catalog: '', names: '' };
 
+// The texts change one step at a time, a language or a part: a part that comes while the language changes is then
+// the language's it was fetched for, and a language fetches every part shown before it.
+let changing = Promise.resolve();
+function oneAtATime(step) {
+  const done = changing.then(step);
+  changing = done.catch(() => {});
+  return done;
+}
+
 // The language's catalog followed by each part's, which has no header of its own, and its names of the game.
-async function useTexts(code) {
-  const [catalog, names, ...more] = code === 'en' ? ['', '']
-    : await Promise.all([`translations/${code}.po`, `translations/${code}-names.txt`,
-      ...[...parts.keys()].map((part) => `translations/${code}-${part}.po`)].map(fetchKept));
-  Object.assign(spoken, { code, catalog: [catalog, ...more].join('\n'), names });
-  useLanguage(code, spoken.catalog, names);
+function useTexts(code) {
+  return oneAtATime(async () => {
+    const [catalog, names, ...more] = code === 'en' ? ['', '']
+      : await Promise.all([`translations/${code}.po`, `translations/${code}-names.txt`,
+        ...[...parts.keys()].map((part) => `translations/${code}-${part}.po`)].map(fetchKept));
+    Object.assign(spoken, { code, catalog: [catalog, ...more].join('\n'), names });
+    useLanguage(code, spoken.catalog, names);
+  });
 }
 
 /**
@@ -77,12 +88,12 @@ async function useTexts(code) {
  */
 export function speakPart(part) {
   if (!parts.has(part)) {
-    parts.set(part, (async () => {
+    parts.set(part, oneAtATime(async () => {
       if (spoken.code !== 'en') {
         spoken.catalog += `\n${await fetchKept(`translations/${spoken.code}-${part}.po`)}`;
         useLanguage(spoken.code, spoken.catalog, spoken.names);
       }
-    })().catch((error) => {
+    }).catch((error) => {
       parts.delete(part);
       throw error;
     }));

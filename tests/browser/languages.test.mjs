@@ -106,6 +106,25 @@ test('an address with a page and a language alone opens the page with no prompt'
   }
 });
 
+// The Battle page's answers' texts come as it is first opened; where the language changes before they have come,
+// they come in the language chosen, not in the one they were asked in.
+test('texts that come while the language changes are the language chosen', async ({ page }) => {
+  const russian = languages.find(({ code }) => code === 'ru');
+  const french = languages.find(({ code }) => code === 'fr');
+  await page.route('**/translations/ru-battle.po', async (route) => {
+    await new Promise((resolve) => { setTimeout(resolve, 1500); });
+    await route.continue();
+  });
+  const slow = page.waitForResponse('**/translations/ru-battle.po');
+  await open(page, '/#tab=BattleTab&lang=ru&AttCreature=Archangel&AttQty=10&DefCreature=Peasant&DefQty=1');
+  await page.getByLabel(russian.text('Language:')).selectOption(french.name);
+  await slow;
+  await seesLanguage(page, french);
+  const panel = page.getByRole('tabpanel');
+  await panel.getByRole('button', { name: french.text('Calculate') }).click();
+  await expect(panel.getByRole('status')).toContainText(french.text('No retaliation: the enemy stack is destroyed.'));
+});
+
 test('a language the page does not speak, preferred before one it does, gives the one it speaks', async ({
   browser,
 }) => {
