@@ -402,7 +402,8 @@ std::string Battle(const BattlePageCase &row)
 }
 
 // The odds view's cases: an exact strike with its retaliation, a second strike, a Death Blow, a shot, a spell, a
-// petrified target, a stack no stack of yours destroys, fights followed course by course and fights sampled. Each
+// petrified target, a stack no stack of yours destroys, fights followed course by course and fights sampled, and a
+// preemptive shot. Each
 // question's lines are the command line's, a prompt as a line: the view shows the same figures, and a prompt in its
 // question's place.
 const BattlePageCase OddsCases[] = {
@@ -421,6 +422,13 @@ const BattlePageCase OddsCases[] = {
     {"no stack of Peasants destroys Azure Dragons",
      {.AttCreature = "Peasant", .AttQty = 9999, .DefCreature = "Azure Dragon", .DefQty = 9999}},
     {"a long fight, sampled", {.AttCreature = "Zombie", .AttQty = 9999, .DefCreature = "Zombie", .DefQty = 9999}},
+    {"Horn of the Abyss: the Gunslingers shoot first",
+     {.Rules = "Horn of the Abyss",
+      .Strike = "Ranged",
+      .AttCreature = "Archer",
+      .AttQty = 20,
+      .DefCreature = "Gunslinger",
+      .DefQty = 5}},
 };
 
 std::string Lines(const CalcOutcome &outcome)

@@ -446,6 +446,18 @@ void TestBattlePage::Odds_data()
     QTest::newRow("Marksmen shoot twice, unanswered")
         << QStringList{"AttCreature=Marksman", "AttQty=25", "DefCreature=Griffin", "DefQty=14", "Strike=Ranged"}
         << volley;
+
+    BattleRequest preempted;
+    preempted.Rules = "Horn of the Abyss";
+    preempted.Strike = "Ranged";
+    preempted.AttCreature = "Archer";
+    preempted.AttQty = 20;
+    preempted.DefCreature = "Gunslinger";
+    preempted.DefQty = 5;
+    QTest::newRow("Horn of the Abyss: Gunslingers shoot the Archers first")
+        << QStringList{"Rules=Horn of the Abyss", "AttCreature=Archer", "AttQty=20",
+                       "DefCreature=Gunslinger",  "DefQty=5",           "Strike=Ranged"}
+        << preempted;
 }
 
 // Each section's chart holds the rules' figures, the terminal's lines word for word in its table; a section the
@@ -462,10 +474,13 @@ void TestBattlePage::Odds()
 
     const CalcOutcome odds = CalculateOdds(request);
     QVERIFY2(!odds.IsPrompt(), odds.Prompt.c_str());
-    const std::string sections[] = {"Strike, enemy creatures killed:", "Retaliation, your creatures killed:",
-                                    "Second strike, enemy creatures killed by both strikes:"};
+    const std::string sections[] = {
+        "Strike, enemy creatures killed:", "Retaliation, your creatures killed:",
+        "Second strike, enemy creatures killed by both strikes:", "Preemptive shot, your creatures killed:"};
     auto *section = Control<QComboBox>(window, "OddsSection");
-    for (int chosen = 2; chosen >= 0; --chosen) {
+    // The preemptive shot is a section of the list only where the enemy shoots first.
+    QCOMPARE(section->count(), Block(odds, sections[3]).isEmpty() ? 3 : 4);
+    for (int chosen = section->count() - 1; chosen >= 0; --chosen) {
         QVERIFY(Choose(section, section->itemText(chosen)));
         const QString expected = Block(odds, sections[chosen]);
         if (expected.isEmpty())

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -23,6 +24,9 @@ namespace {
 // The fight shows that it is working only once it has taken this long: a quicker one would only flicker.
 constexpr int QuietMs = 100;
 constexpr int ProgressSteps = 1000;
+// The strike's sections in their list: your strike, the retaliation and both your strikes, then the preemptive shot
+// where the enemy has one.
+constexpr int PreemptiveSection = 3;
 
 // A list of the program's own texts, its first item chosen.
 QComboBox *List(QWidget *parent, const QString &name, const QStringList &items)
@@ -170,6 +174,12 @@ void TOddsView::Answer(const BattleRequest &request, bool again)
     Asked = request;
     Answered = true;
     Strike = OddsOfStrike(request);
+    // Horn of the Abyss's preemptive shot, where the enemy shoots first, is a section of its own, after the others.
+    const bool preempted = !Strike.Preemptive.Exactly.empty();
+    if (preempted && Section->count() == PreemptiveSection)
+        Section->addItem(Spoken("The preemptive shot"));
+    else if (!preempted && Section->count() > PreemptiveSection)
+        Section->removeItem(PreemptiveSection);
     ShowSection();
     if (!Strike.Prompt.empty()) {
         // What the strike lacks, the stack it takes and the fight lack too: the charts say it, once each.
@@ -204,7 +214,9 @@ void TOddsView::ShowSection()
         {Strike.Strike, ProgramText("Strike, enemy creatures killed:")},
         {Strike.Retaliation, ProgramText("Retaliation, your creatures killed:")},
         {Strike.SecondStrike, ProgramText("Second strike, enemy creatures killed by both strikes:")},
+        {Strike.Preemptive, ProgramText("Preemptive shot, your creatures killed:")},
     };
+    static_assert(std::size(sections) == PreemptiveSection + 1);
     const int chosen = std::max(Section->currentIndex(), 0);
     const auto &[odds, title] = sections[chosen];
     if (!odds.Exactly.empty()) {

@@ -62,8 +62,9 @@ void Section(std::u16string &text, std::string_view title, const KillOdds &odds)
 
 } // namespace
 
-/// The odds of the strike: a chart of the enemy's creatures killed, the chance to destroy the stack, then a chart each
-/// for the retaliation and a second strike where the strike has them, then the notes on what it has not.
+/// The odds of the strike: a chart of your creatures killed by a preemptive shot where the enemy shoots first, a chart
+/// of the enemy's creatures killed, the chance to destroy the stack, then a chart each for the retaliation and a second
+/// strike where the strike has them, then the notes on what it has not.
 [[clang::export_name("Odds")]] int AnswerOdds()
 {
     const BattleRequest request = ReadRequest(BattleControls);
@@ -73,6 +74,7 @@ void Section(std::u16string &text, std::string_view title, const KillOdds &odds)
         Line(text, "line", odds.Prompt);
         return Answer(std::move(text));
     }
+    Section(text, ProgramText("Preemptive shot, your creatures killed:"), odds.Preemptive);
     Section(text, ProgramText("Strike, enemy creatures killed:"), odds.Strike);
     if (request.DefQty > 0)
         Line(text, "line", Phrase("The strike destroys the enemy stack: %1", {PercentText(odds.Destroyed)}));
