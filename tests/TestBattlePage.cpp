@@ -498,6 +498,11 @@ void TestBattlePage::Odds()
         QCOMPARE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Value), line.trimmed());
     }
     QCOMPARE(Shown(window, "Destroyed"), Block(odds, "The strike destroys"));
+    // The rules' notes, a sampled answer's bound among them, are the chart's tooltip.
+    QStringList notes;
+    for (const std::string &note : OddsOfStrike(request).Notes)
+        notes << QString::fromStdString(note);
+    QCOMPARE(Control<TOddsChart>(window, "KillsChart")->toolTip(), notes.join(u'\n'));
 
     BattleRequest needed = request;
     needed.AttQty = 1;

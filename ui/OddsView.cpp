@@ -200,6 +200,7 @@ void TOddsView::Answer(const BattleRequest &request, bool again)
 // The chart of the section chosen, and the strike's chance to destroy the enemy stack.
 void TOddsView::ShowSection()
 {
+    KillsChart->setToolTip({});
     if (!Strike.Prompt.empty()) {
         KillsChart->SetMessage(Spoken(Strike.Prompt));
         Destroyed->clear();
@@ -221,6 +222,12 @@ void TOddsView::ShowSection()
     const auto &[odds, title] = sections[chosen];
     if (!odds.Exactly.empty()) {
         KillsChart->SetOdds(Spoken(title), odds.Exactly, odds.AtLeast);
+        // The rules' notes, as the terminal's last lines say them: a sampled answer's bound, a spell's immunity, and
+        // what Hypnotize and Ferocity leave out.
+        QStringList notes;
+        for (const std::string &note : Strike.Notes)
+            notes << Spoken(note);
+        KillsChart->setToolTip(notes.join(u'\n'));
         return;
     }
     // A section the strike has not: the notes say why there is no retaliation, where there is a reason to say.
