@@ -515,11 +515,34 @@ FightOdds FightToTheEnd(const BattleRequest &request, const std::function<bool(d
     return odds;
 }
 
+std::array<std::string, 3> OutcomeLines(const FightOdds &odds)
+{
+    return {Phrase("Your stack wins: %1", {PercentText(odds.YoursWins)}),
+            Phrase("The enemy stack wins: %1", {PercentText(odds.EnemyWins)}),
+            Phrase("Both stand after 100 rounds: %1", {PercentText(odds.Undecided)})};
+}
+
+std::string LeftTitle(const FightOdds &odds, bool yours)
+{
+    return yours ? Phrase("Your creatures left, %1 on average:", {TenthsText(odds.YoursLeftAverage)})
+                 : Phrase("Enemy creatures left, %1 on average:", {TenthsText(odds.EnemyLeftAverage)});
+}
+
+std::string SampledNote(const FightOdds &odds)
+{
+    if (odds.Sampled == 0)
+        return {};
+    return Phrase(
+        "Sampled from %1 fights: each chance within %2 of the fight's, and each average within %3, in 999 "
+        "cases of 1000.",
+        {std::to_string(odds.Sampled), PercentText(Chance::Mixed(odds.Bound, false)), TenthsText(odds.AverageBound)});
+}
+
 namespace {
 
-void LeftLines(std::string_view title, const std::vector<Chance> &left, double average, std::vector<std::string> &lines)
+void LeftLines(std::string title, const std::vector<Chance> &left, std::vector<std::string> &lines)
 {
-    lines.push_back(Phrase(title, {TenthsText(average)}));
+    lines.push_back(std::move(title));
     for (std::size_t creatures = 0; creatures < left.size(); ++creatures) {
         if (!left[creatures].None())
             lines.push_back(Phrase("  %1: %2", {std::to_string(creatures), PercentText(left[creatures])}));
@@ -539,17 +562,11 @@ CalcOutcome CalculateFight(const BattleRequest &request, Working *working)
         return Phrase("Too many courses to follow each in time: %1 fights sampled, each rolled as the game rolls",
                       {std::to_string(odds.Sampled)});
     });
-    std::vector<std::string> lines{
-        Phrase("Your stack wins: %1", {PercentText(odds.YoursWins)}),
-        Phrase("The enemy stack wins: %1", {PercentText(odds.EnemyWins)}),
-        Phrase("Both stand after 100 rounds: %1", {PercentText(odds.Undecided)}),
-    };
-    LeftLines(ProgramText("Your creatures left, %1 on average:"), odds.YoursLeft, odds.YoursLeftAverage, lines);
-    LeftLines(ProgramText("Enemy creatures left, %1 on average:"), odds.EnemyLeft, odds.EnemyLeftAverage, lines);
-    if (odds.Sampled > 0)
-        lines.push_back(Phrase("Sampled from %1 fights: each chance within %2 of the fight's, and each average within "
-                               "%3, in 999 cases of 1000.",
-                               {std::to_string(odds.Sampled), PercentText(Chance::Mixed(odds.Bound, false)),
-                                TenthsText(odds.AverageBound)}));
+    const std::array<std::string, 3> outcome = OutcomeLines(odds);
+    std::vector<std::string> lines(outcome.begin(), outcome.end());
+    LeftLines(LeftTitle(odds, true), odds.YoursLeft, lines);
+    LeftLines(LeftTitle(odds, false), odds.EnemyLeft, lines);
+    if (std::string note = SampledNote(odds); !note.empty())
+        lines.push_back(std::move(note));
     return CalcOutcome::Answer(std::move(lines));
 }

@@ -8,6 +8,7 @@
 #include "rules/Chance.h"
 #include "rules/Working.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,13 @@ FightOdds FightToTheEnd(const BattleRequest &request, const std::function<bool(d
 
 /// The fight as lines.
 CalcOutcome CalculateFight(const BattleRequest &request, Working *working = nullptr);
+
+/// The lines of the fight's outcome: that your stack wins, that the enemy's does, that both stand after 100 rounds.
+std::array<std::string, 3> OutcomeLines(const FightOdds &odds);
+/// The title of a side's creatures left, with their average: "Your creatures left, 12.3 on average:".
+std::string LeftTitle(const FightOdds &odds, bool yours);
+/// How close a sampled fight's figures are, its lines' last; empty where the fight is exact.
+std::string SampledNote(const FightOdds &odds);
 
 /// An average of the fight's lines, with one decimal: "12.3".
 std::string TenthsText(double value);

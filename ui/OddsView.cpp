@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -310,23 +311,14 @@ void TOddsView::ShowSide()
     }
     const bool yours = Side->currentIndex() != 1;
     const double average = yours ? Fought.YoursLeftAverage : Fought.EnemyLeftAverage;
-    const std::string tenths = TenthsText(average);
-    LeftChart->SetOdds(Spoken(Phrase(yours ? ProgramText("Your creatures left, %1 on average:")
-                                           : ProgramText("Enemy creatures left, %1 on average:"),
-                                     {tenths})),
-                       yours ? Fought.YoursLeft : Fought.EnemyLeft, {});
-    Average->setText(Spoken(Phrase("%1 on average", {tenths})));
-    YoursWins->setText(ChanceLine(ProgramText("Your stack wins: %1"), Fought.YoursWins));
-    EnemyWins->setText(ChanceLine(ProgramText("The enemy stack wins: %1"), Fought.EnemyWins));
-    Undecided->setText(ChanceLine(ProgramText("Both stand after 100 rounds: %1"), Fought.Undecided));
+    LeftChart->SetOdds(Spoken(LeftTitle(Fought, yours)), yours ? Fought.YoursLeft : Fought.EnemyLeft, {});
+    Average->setText(Spoken(Phrase("%1 on average", {TenthsText(average)})));
+    const std::array<std::string, 3> outcome = OutcomeLines(Fought);
+    const std::array<QLabel *, 3> lines{YoursWins, EnemyWins, Undecided};
     // Sampled odds say how close they are, as the terminal's last line does.
-    const QString sampled =
-        Fought.Sampled == 0
-            ? QString()
-            : Spoken(Phrase("Sampled from %1 fights: each chance within %2 of the fight's, and each average within "
-                            "%3, in 999 cases of 1000.",
-                            {std::to_string(Fought.Sampled), PercentText(Chance::Mixed(Fought.Bound, false)),
-                             TenthsText(Fought.AverageBound)}));
-    for (QLabel *line : {YoursWins, EnemyWins, Undecided})
-        line->setToolTip(sampled);
+    const std::string sampled = SampledNote(Fought);
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        lines[at]->setText(Unbroken(outcome[at]));
+        lines[at]->setToolTip(sampled.empty() ? QString() : Spoken(sampled));
+    }
 }

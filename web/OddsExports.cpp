@@ -110,18 +110,13 @@ void Section(std::u16string &text, std::string_view title, const KillOdds &odds)
         Line(text, "line", odds.Prompt);
         return Answer(std::move(text));
     }
-    Line(text, "line", Phrase("Your stack wins: %1", {PercentText(odds.YoursWins)}));
-    Line(text, "line", Phrase("The enemy stack wins: %1", {PercentText(odds.EnemyWins)}));
-    Line(text, "line", Phrase("Both stand after 100 rounds: %1", {PercentText(odds.Undecided)}));
-    Line(text, "chart", Phrase("Your creatures left, %1 on average:", {TenthsText(odds.YoursLeftAverage)}));
+    for (const std::string &line : OutcomeLines(odds))
+        Line(text, "line", line);
+    Line(text, "chart", LeftTitle(odds, true));
     Rows(text, odds.YoursLeft, nullptr);
-    Line(text, "chart", Phrase("Enemy creatures left, %1 on average:", {TenthsText(odds.EnemyLeftAverage)}));
+    Line(text, "chart", LeftTitle(odds, false));
     Rows(text, odds.EnemyLeft, nullptr);
-    if (odds.Sampled > 0)
-        Line(text, "line",
-             Phrase("Sampled from %1 fights: each chance within %2 of the fight's, and each average within %3, in 999 "
-                    "cases of 1000.",
-                    {std::to_string(odds.Sampled), PercentText(Chance::Mixed(odds.Bound, false)),
-                     TenthsText(odds.AverageBound)}));
+    if (const std::string note = SampledNote(odds); !note.empty())
+        Line(text, "line", note);
     return Answer(std::move(text));
 }
