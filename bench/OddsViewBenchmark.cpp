@@ -3,6 +3,8 @@
 // on a thread of its own, the longest the window's thread goes without taking its events.
 #include "ui/OddsView.h"
 
+#include "bench/RuleRequests.h"
+
 #include "rules/Battle.h"
 
 #include <QCoreApplication>
@@ -40,18 +42,6 @@ const struct
     {"9999 Dread Knights at 9999 Dread Knights", Stacks("Dread Knight", "Dread Knight")},
     {"9999 Black Dragons at 9999 Archangels", Stacks("Black Dragon", "Archangel")},
 };
-
-// The longest fight found: Iron Golems that both heroes' Defense 99, Expert Armorer and Stone Skin keep standing.
-BattleRequest LongFight()
-{
-    BattleRequest request = Stacks("Iron Golem", "Iron Golem");
-    for (const BattleSideFields *side : {&AttackerFields, &DefenderFields}) {
-        request.*side->HeroDefense = 99;
-        request.*side->Armorer = "Expert";
-    }
-    request.AttStoneSkin = request.DefStoneSkin = "Expert";
-    return request;
-}
 
 // Stops the fight the answer started and waits for it: a benchmark of the strike leaves no fight behind.
 void StopFight(TOddsView &view)
@@ -102,7 +92,7 @@ void FightWhileResponsive(benchmark::State &state)
         });
         clock.start();
         tick.start();
-        view.Answer(LongFight(), true);
+        view.Answer(LongestFight(9999), true);
         while (stop->isEnabled())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         longest = std::max(longest, gap / 1e6);

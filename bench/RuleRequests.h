@@ -88,18 +88,17 @@ inline BattleRequest FollowedFight()
     return request;
 }
 
-// The longest fight to the end found: 1,000 Iron Golems against as many, both heroes at Defense 99 with Expert
-// Armorer and Stone Skin, mostly 100 rounds of scratches, sampled.
-inline BattleRequest LongestFight()
+// The longest fight to the end found: Iron Golems against as many, 1,000 unless told, both heroes at Defense 99 with
+// Expert Armorer and Stone Skin, mostly 100 rounds of scratches, sampled.
+inline BattleRequest LongestFight(int quantity = 1000)
 {
     BattleRequest request;
     for (const BattleSideFields *fields : {&AttackerFields, &DefenderFields}) {
         request.*fields->Creature = "Iron Golem";
-        request.*fields->Qty = 1000;
+        request.*fields->Qty = quantity;
         request.*fields->HeroDefense = 99;
         request.*fields->Armorer = "Expert";
         request.*fields->Spells[5] = "Expert"; // Stone Skin
     }
     return request;
 }
-
