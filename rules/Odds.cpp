@@ -376,8 +376,9 @@ void FollowingOdds(Strikes &strikes, const std::vector<Outcome> &first, StrikeOd
     const bool ferocious = own.Ferocity && !ranged && !twice;
     const auto killing = [](const Outcome &o) { return o.Kills > 0; };
     const bool ferociousKills = ferocious && std::any_of(first.begin(), first.end(), killing);
-    if (std::string note = FerocityNote(ferociousKills, std::all_of(first.begin(), first.end(), killing));
-        ferocious && !note.empty())
+    if (std::string note =
+            ferocious ? FerocityNote(ferociousKills, std::all_of(first.begin(), first.end(), killing)) : std::string();
+        !note.empty())
         odds.Notes.push_back(std::move(note));
     const bool again = twice || ferociousKills;
     if (TooMuchToFollow(strikes, first.size(), again)) {
